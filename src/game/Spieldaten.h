@@ -1,0 +1,24 @@
+// Everything the program knows about the running tournament: the record and
+// the few variables beside it. One instance, owned by the main window and
+// passed by reference to whoever needs it; a test builds a fresh one.
+#pragma once
+
+#include "game/Turnier.h"
+#include "game/Zugregeln.h"
+
+#include <cstdint>
+#include <string>
+
+struct Spieldaten {
+    TTurnier Turnier = LeeresTurnier();
+    std::uint8_t Startfeld = 0;  // selected stone, 0 = none
+    std::uint8_t Zielfeld = 0;   // target of the move being made
+    std::uint8_t Cursorfeld = 0; // keyboard cursor of player 2
+    TRichtungen Richtungen{};    // answer of the last move test
+    bool SoundKarte = false;     // a real audio output device exists
+    bool VonCD = false;          // started from an optical disc
+    std::int32_t HauptLinks = 0; // main window position when the settings
+    std::int32_t HauptOben = 0;  // dialog was last opened
+    std::string AktSprache;      // UTF-8
+    std::string TextZurueck = "Zurück zum Spiel";
+};

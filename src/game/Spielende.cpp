@@ -1,0 +1,17 @@
+#include "game/Spielende.h"
+
+#include "game/Tabellen.h"
+
+bool HeimBesetzt(const TTurnier& t, std::uint8_t spieler) {
+    const auto& ziel = spieler == 1 ? HeimSpieler2 : HeimSpieler1;
+    for (auto feld : ziel)
+        if (t.Brett[feld] != spieler) return false;
+    return true;
+}
+
+bool KannZiehen(const TTurnier& t, std::uint8_t spieler, TRichtungen& richtungen) {
+    bool kann = false;
+    for (std::uint8_t feld = 1; feld <= 25; ++feld)
+        if (t.Brett[feld] == spieler && ZugMoeglich(t, feld, spieler, richtungen)) kann = true;
+    return kann;
+}

@@ -1,0 +1,14 @@
+// Win and mobility tests used after every move.
+#pragma once
+
+#include "game/Turnier.h"
+#include "game/Zugregeln.h"
+
+#include <cstdint>
+
+// True when `spieler` holds all seven home points of the other player.
+bool HeimBesetzt(const TTurnier& t, std::uint8_t spieler);
+
+// True when some stone of `spieler` has a legal step. Uses `richtungen` as
+// scratch, like every move test.
+bool KannZiehen(const TTurnier& t, std::uint8_t spieler, TRichtungen& richtungen);

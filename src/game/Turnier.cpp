@@ -1,0 +1,9 @@
+#include "game/Turnier.h"
+
+#include <cstring>
+
+TTurnier LeeresTurnier() {
+    TTurnier t;
+    std::memset(&t, 0, sizeof t);
+    return t;
+}

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of ours is not formatted as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dateien=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench tools -name '*.cpp' -o -name '*.h')
+[ -n "$dateien" ] || exit 0
+clang-format --dry-run --Werror $dateien
