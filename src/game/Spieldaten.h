@@ -21,4 +21,7 @@ struct Spieldaten {
     std::int32_t HauptOben = 0;  // dialog was last opened
     std::string AktSprache;      // UTF-8
     std::string TextZurueck = "Zurück zum Spiel";
+    // Folder of the last file chosen in any file dialog; empty until then.
+    // The working directory itself never moves.
+    std::string LetzterOrdner;
 };
