@@ -1,9 +1,17 @@
+#include "app/Hauptfenster.h"
+#include "platform/Plattform.h"
+#include "sound/Klang.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel l("Wu-Pe");
-    l.show();
+    QApplication::setApplicationName("Wu-Pe");
+    QApplication::setApplicationDisplayName("Wu-Pe");
+    Plattform plattform = Plattform::Standard();
+    auto klang = ErzeugeSdlKlang();
+    TMainform hauptfenster(plattform, *klang);
+    if (!hauptfenster.Gestartet()) return 0;
+    hauptfenster.show();
     return app.exec();
 }

@@ -1,0 +1,248 @@
+#include "app/Hauptfenster.h"
+
+#include "app/Komponenten.h"
+#include "dialogs/InfoBox.h"
+#include "dialogs/Optionenform.h"
+#include "dialogs/RegelnForm.h"
+#include "dialogs/SiegForm.h"
+#include "platform/Anzeige.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <chrono>
+
+namespace {
+
+QLabel* Beschriftung(QWidget* eltern, int x, int y, int b, int h, const QString& text,
+                     Qt::Alignment ausrichtung) {
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(x, y, b, h);
+    l->setFont(Schrift(11));
+    l->setAlignment(ausrichtung | Qt::AlignVCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* Farbbalken(QWidget* eltern, int x, int y, const QImage& bild) {
+    auto* l = new QLabel(eltern);
+    l->setGeometry(x, y, 8, 18);
+    l->setPixmap(QPixmap::fromImage(bild));
+    return l;
+}
+
+} // namespace
+
+TMainform::TMainform(Plattform& plattform, Klang& klang)
+    : P(plattform), K(klang), B(Bilder::Laden()) {
+    BaueFenster();
+    BaueMenue();
+    Uhr.setInterval(1000);
+    connect(&Uhr, &QTimer::timeout, this, [this] { UhrTimer(); });
+    Zufall = [this] { return std::uniform_int_distribution<int>(0, 55)(Generator); };
+    Gestartet_ = FormCreate();
+    // The dialogs come after the window's own creation: the settings dialog
+    // seeds the record's opponent and names when it is created.
+    RegelnForm = std::make_unique<TRegelnForm>(D, P, this);
+    Optionenform = std::make_unique<TOptionenform>(D, *RegelnForm, P, this);
+    SiegForm = std::make_unique<TSiegForm>(D, K, P, this);
+    qApp->installEventFilter(this);
+}
+
+TMainform::~TMainform() {
+    qApp->removeEventFilter(this);
+    K.StoppeMusik();
+}
+
+void TMainform::BaueFenster() {
+    setWindowTitle("Wu-Pe");
+    setWindowIcon(ProgrammIcon());
+    // Fixed size, minimize but no maximize: the window cannot be resized.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(439, 484);
+    flaeche->setAutoFillBackground(true);
+    QPalette p = flaeche->palette();
+    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    flaeche->setPalette(p);
+    flaeche->setFont(Schrift(11));
+    setCentralWidget(flaeche);
+
+    PRegeln = new TTafel(flaeche, 5, 5, 430, 24);
+    PRegeln->setFont(Schrift(11));
+    PRegeln->SetzeCaption("Spielregeln : Klassisch");
+
+    PSpielfeld = new TTafel(flaeche, 5, 27, 430, 430);
+    Spielfeld = new TSpielfeld(PSpielfeld);
+    Spielfeld->setGeometry(5, 4, 420, 422);
+    Spielfeld->OnMouseDown = [this](Qt::MouseButton k, int x, int y) { SpielfeldMouseDown(k, x, y); };
+
+    PSpielstand = new TTafel(flaeche, 5, 455, 430, 26);
+    PSpielstand->setFont(Schrift(13, true));
+    PSpielstand->SetzeCaption("0 : 0");
+    LSpieler1 = Beschriftung(PSpielstand, 15, 7, 110, 13, "Spieler", Qt::AlignLeft);
+    Sek1 = Beschriftung(PSpielstand, 128, 7, 43, 13, "0 Sek.", Qt::AlignRight);
+    Sek1->hide();
+    sek2 = Beschriftung(PSpielstand, 256, 7, 43, 13, "0 Sek.", Qt::AlignRight);
+    sek2->hide();
+    LSpieler2 = Beschriftung(PSpielstand, 304, 7, 110, 13, "Computer", Qt::AlignRight);
+    SFarbe1 = Farbbalken(PSpielstand, 3, 4, B.SFarbe1);
+    SFarbe2 = Farbbalken(PSpielstand, 419, 4, B.SFarbe2);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+}
+
+void TMainform::BaueMenue() {
+    QMenuBar* leiste = menuBar();
+    leiste->setFont(Schrift(12));
+    Spiel = leiste->addMenu("&Spiel");
+    NewGame = Spiel->addAction("&Neues Turnier", this, [this] { NewGameClick(false); });
+    N2 = Spiel->addSeparator();
+    LoadGame = Spiel->addAction("Turnier &laden", this, [this] { LoadGameClick(); });
+    SaveGame = Spiel->addAction("Turnier s&peichern", this, [this] { SaveGameClick(); });
+    N1 = Spiel->addSeparator();
+    Beenden = Spiel->addAction("&Beenden", this, [this] { BeendenClick(); });
+
+    Optionen = leiste->addMenu("&Optionen");
+    Zughilfe = Optionen->addAction("&Zughilfe anzeigen");
+    Zughilfe->setCheckable(true);
+    Zughilfe->setChecked(true);
+    // The handlers toggle the check mark themselves, as the menu items of
+    // the original design do; so the toolkit's own toggling is undone first.
+    connect(Zughilfe, &QAction::triggered, this, [this] {
+        Zughilfe->setChecked(!Zughilfe->isChecked());
+        ZughilfeClick();
+    });
+    N4 = Optionen->addSeparator();
+    TonAn = Optionen->addAction("&Ton an");
+    TonAn->setCheckable(true);
+    TonAn->setChecked(true);
+    connect(TonAn, &QAction::triggered, this, [this] {
+        TonAn->setChecked(!TonAn->isChecked());
+        TonAnClick();
+    });
+    SoundAn = Optionen->addAction("S&ound an");
+    SoundAn->setCheckable(true);
+    connect(SoundAn, &QAction::triggered, this, [this] {
+        SoundAn->setChecked(!SoundAn->isChecked());
+        SoundAnClick();
+    });
+    N3 = Optionen->addSeparator();
+    Sprache = Optionen->addMenu("Spra&che");
+    Sprachgruppe = new QActionGroup(this);
+    Sprachgruppe->setExclusive(true);
+    auto sprache = [this](const char* name, const char* text) {
+        QAction* a = Sprache->addAction(text);
+        a->setObjectName(name);
+        a->setCheckable(true);
+        Sprachgruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { SprachwahlClick(a); });
+        return a;
+    };
+    Deutsch = sprache("Deutsch", "&Deutsch");
+    Englisch = sprache("Englisch", "En&glisch");
+    Franzoesisch = sprache("Franzoesisch", "Fran&zösisch");
+    Italienisch = sprache("Italienisch", "I&talienisch");
+    Spanisch = sprache("Spanisch", "Spa&nisch");
+    Portugiesisch = sprache("Portugiesisch", "Portugiesisch");
+    Deutsch->setChecked(true);
+
+    Hilfe = leiste->addAction("&Hilfe", this, [this] { HilfeClick(); });
+    Info = leiste->addAction("&Info", this, [this] { InfoClick(); });
+}
+
+bool TMainform::FormCreate() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->geometry();
+        if (!AnzeigeGenuegt(r.height(), s->depth())) {
+            P.Meldung(QString::fromUtf8(TextAnzeigeFehler), "Fehler",
+                      QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2));
+            P.BeendeProgramm();
+            return false;
+        }
+    }
+    Generator.seed(static_cast<std::uint32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    D.VonCD = ArbeitsordnerAufCd();
+    D.SoundKarte = K.GeraetVorhanden();
+    if (!D.SoundKarte) {
+        SoundAn->setChecked(false);
+        SoundAn->setEnabled(false);
+        TonAn->setChecked(false);
+        TonAn->setEnabled(false);
+    }
+    D.Turnier.MitZughilfe = 1;
+    D.Turnier.MitTon = 1;
+    D.Turnier.MitMusik = 0;
+    NextGame();
+    return true;
+}
+
+void TMainform::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The first showing starts the program proper, once the window is on
+    // screen and the event loop runs.
+    if (!Aktiviert_ && Gestartet_) {
+        Aktiviert_ = true;
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+void TMainform::FormActivate() {
+    Sprachstart();
+    NewGameClick(true);
+}
+
+void TMainform::BeendenClick() { close(); }
+
+void TMainform::HilfeClick() { P.ZeigeHilfe(HelpFile); }
+
+void TMainform::ZughilfeClick() {
+    Zughilfe->setChecked(!Zughilfe->isChecked());
+    D.Turnier.MitZughilfe = Zughilfe->isChecked() ? 1 : 0;
+    SpielfeldPaint();
+}
+
+void TMainform::InfoClick() {
+    TInfoBoxDlg dlg;
+    QRect r = frameGeometry();
+    QPoint ecke = InfoPosition(r.x(), r.y(), r.width(), r.height());
+    dlg.Left = static_cast<std::uint16_t>(ecke.x());
+    dlg.Top = static_cast<std::uint16_t>(ecke.y());
+    dlg.Execute(P, this);
+}
+
+QString TMainform::Arbeitsordner() const { return QDir::currentPath(); }
+
+bool TMainform::eventFilter(QObject* ziel, QEvent* e) {
+    // The window sees every key before its controls do, but not the keys
+    // meant for a dialog or a menu.
+    if (e->type() == QEvent::KeyPress && isActiveWindow()) {
+        auto* w = qobject_cast<QWidget*>(ziel);
+        if (w && w->window() == this && !qobject_cast<QMenu*>(w)) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            int vk = VirtuellerCode(k->key(), k->modifiers() & Qt::KeypadModifier);
+            if (vk) {
+                FormKeyDown(vk);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(ziel, e);
+}

@@ -1,0 +1,36 @@
+// The two kinds of component the main window needs beyond plain labels: a
+// black panel with a lowered bevel and a centred caption, and the paint box
+// that shows the board.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class TTafel : public QFrame {
+public:
+    TTafel(QWidget* eltern, int x, int y, int b, int h);
+    QString Caption;
+    QColor Schriftfarbe = Qt::yellow;
+    void SetzeCaption(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class TSpielfeld : public QWidget {
+public:
+    explicit TSpielfeld(QWidget* eltern);
+    // What the player sees: the finished board picture.
+    QImage Sichtbar;
+    std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// The window's font: a sans-serif face with the metrics of the classic
+// 8-point dialog font, at a height in pixels.
+QFont Schrift(int pixel, bool fett = false);

@@ -1,0 +1,39 @@
+// The sound switches of the options menu and the background music.
+#include "app/Hauptfenster.h"
+
+#include <QAction>
+#include <QDir>
+
+void TMainform::SpieleEffekt(const char* datei) { K.SpieleEffekt(datei); }
+
+void TMainform::TonAnClick() {
+    TonAn->setChecked(!TonAn->isChecked());
+    D.Turnier.MitTon = TonAn->isChecked() ? 1 : 0;
+}
+
+void TMainform::SoundAnClick() {
+    SoundAn->setChecked(!SoundAn->isChecked());
+    D.Turnier.MitMusik = SoundAn->isChecked() ? 1 : 0;
+    if (D.SoundKarte && SoundAn->isChecked()) {
+        const QString datei = QDir::currentPath() + "/sound.mid";
+        if (!K.StarteMusik(datei.toStdString())) {
+            QRect r = frameGeometry();
+            P.Meldung("Datei " + datei + "\r\r" + "konnte nicht gefunden werden.", "Fehler",
+                      QPoint(r.x() + 150, r.y() + 180));
+            SoundAn->setChecked(false);
+        }
+    } else {
+        K.StoppeMusik();
+    }
+}
+
+void TMainform::StopMusic() {
+    if (D.SoundKarte && SoundAn->isChecked()) K.StoppeMusik();
+}
+
+void TMainform::RestartMusic() {
+    if (D.Turnier.MitMusik == 1) {
+        SoundAn->setChecked(false);
+        SoundAnClick();
+    }
+}

@@ -1,0 +1,66 @@
+#include "platform/Plattform.h"
+
+#include "platform/Hilfe.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QUrl>
+
+namespace {
+
+// "Beschreibung (*.SAV)|*.SAV" -> "Beschreibung (*.SAV *.sav)": the part before
+// the bar is what the user reads; our file systems tell letter case apart, so
+// both spellings of the extension are listed.
+QString QtFilter(const QString& filter) {
+    QStringList teile = filter.split('|');
+    if (teile.size() < 2) return filter;
+    QString beschreibung = teile[0];
+    QStringList muster = teile[1].split(';', Qt::SkipEmptyParts);
+    QStringList alle;
+    for (const QString& m : muster) {
+        alle << m;
+        if (!alle.contains(m.toLower())) alle << m.toLower();
+    }
+    int klammer = beschreibung.indexOf('(');
+    if (klammer >= 0) beschreibung = beschreibung.left(klammer).trimmed();
+    return beschreibung + " (" + alle.join(' ') + ")";
+}
+
+void ZeigeFehlerbox(const QString& text, const QString& titel, std::optional<QPoint> ecke) {
+    QMessageBox box(QMessageBox::Critical, titel, QString(text).replace('\r', '\n'),
+                    QMessageBox::Ok);
+    if (ecke) box.move(*ecke);
+    box.exec();
+}
+
+QString DateiDialog(const DateiDialogWunsch& w) {
+    QFileDialog dlg(nullptr, w.Titel, w.Ordner, QtFilter(w.Filter));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(w.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(w.Speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!w.Erweiterung.isEmpty()) dlg.setDefaultSuffix(w.Erweiterung);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    return dlg.selectedFiles().first();
+}
+
+} // namespace
+
+Plattform Plattform::Standard() {
+    Plattform p;
+    p.ZeigeModal = [](QDialog& d) { return d.exec(); };
+    p.Meldung = ZeigeFehlerbox;
+    p.WaehleDatei = DateiDialog;
+    // Queued, so that the program ends after the current event, also when a
+    // modal dialog is still closing or the main loop has not started yet.
+    p.BeendeProgramm = [] {
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    };
+    p.OeffneLink = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    p.ZeigeHilfe = [](const QString& datei) { ZeigeHilfefenster(datei, nullptr); };
+    return p;
+}

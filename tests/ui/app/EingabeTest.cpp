@@ -1,0 +1,180 @@
+// Player 1's mouse and player 2's keyboard.
+#include "Fixture.h"
+#include "game/Tabellen.h"
+#include "unit/game/Brettbild.h"
+
+#include <QAction>
+
+namespace {
+
+TEST(ErmittleFeld, TrefferflaechenSind59PunkteGross) {
+    struct Fall {
+        int x, y;
+        int feld;
+    } faelle[] = {
+        {49, 50, 1},   {48, 60, 0},   {108, 60, 0},  {107, 108, 1}, {50, 49, 0},
+        {107, 109, 0}, {115, 117, 2}, {314, 315, 25}, {371, 372, 25}, {372, 372, 0},
+        {0, 0, 0},     {-5, 60, 0},   {200, 200, 13},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ErmittleFeld(f.x, f.y), f.feld) << f.x << "," << f.y;
+}
+
+class Eingabe : public HauptfensterTest {
+protected:
+    void SetUp() override {
+        HauptfensterTest::SetUp();
+        Erzeuge();
+    }
+    void Klick(int feld, Qt::MouseButton k = Qt::LeftButton) {
+        F->SpielfeldMouseDown(k, FeldPos[feld].X + 28, FeldPos[feld].Y + 28);
+    }
+};
+
+TEST_F(Eingabe, AuswaehlenZiehenAbwaehlen) {
+    F->D.Turnier.Gegner = 1;
+    Klick(22);
+    EXPECT_EQ(F->D.Startfeld, 22);
+    EXPECT_EQ(K.Effekte, std::vector<std::string>{"ton1.wav"});
+    // The same stone again drops the selection without a sound.
+    Klick(22);
+    EXPECT_EQ(F->D.Startfeld, 0);
+    EXPECT_EQ(K.Effekte.size(), 1u);
+    // An enemy stone and an empty point select nothing and play nothing.
+    Klick(3);
+    Klick(13);
+    EXPECT_EQ(F->D.Startfeld, 0);
+    EXPECT_EQ(K.Effekte.size(), 1u);
+    // A click on an unreachable point drops the selection.
+    Klick(22);
+    Klick(12);
+    EXPECT_EQ(F->D.Startfeld, 0);
+    Klick(22);
+    Klick(18);
+    EXPECT_EQ(F->D.Turnier.Brett[18], 1);
+    EXPECT_EQ(F->D.Turnier.Brett[22], 0);
+    EXPECT_EQ(F->D.Turnier.AmZug, 2);
+    EXPECT_EQ(K.Effekte.back(), "ton2.wav");
+}
+
+TEST_F(Eingabe, RechtsklickUndFremderZugBewegenNichts) {
+    F->D.Turnier.Gegner = 1;
+    Klick(22, Qt::RightButton);
+    EXPECT_EQ(F->D.Startfeld, 0);
+    F->D.Turnier.AmZug = 2;
+    Klick(7);
+    Klick(22);
+    EXPECT_EQ(F->D.Startfeld, 0);
+    EXPECT_EQ(Bild(F->D.Turnier), "22222/2...2/...../1...1/11111");
+}
+
+TEST_F(Eingabe, KlickLoestDenAusstehendenComputerzugAusAuchRechts) {
+    F->D.Turnier.Gegner = 0;
+    F->D.Turnier.AmZug = 2;
+    Klick(22, Qt::RightButton);
+    ASSERT_TRUE(F->Uhr.isActive());
+    const auto von = F->D.Startfeld, nach = F->D.Zielfeld;
+    // While the computer's move is shown, clicks change nothing.
+    Klick(22);
+    Klick(22, Qt::RightButton);
+    EXPECT_EQ(F->D.Startfeld, von);
+    EXPECT_EQ(F->D.Zielfeld, nach);
+    EXPECT_EQ(Bild(F->D.Turnier), "22222/2...2/...../1...1/11111");
+}
+
+TEST_F(Eingabe, ErsterKlickStartetDieUhrImZeitspiel) {
+    F->D.Turnier.Gegner = 1;
+    F->D.Turnier.Zeitmodus = 1;
+    F->D.Turnier.Zeitlimit = 10;
+    Klick(13); // an empty point: selects nothing, starts the clock all the same
+    EXPECT_EQ(F->D.Startfeld, 0);
+    EXPECT_TRUE(F->Uhr.isActive());
+}
+
+TEST_F(Eingabe, TonNurMitTonAn) {
+    F->D.Turnier.Gegner = 1;
+    F->TonAn->setChecked(false);
+    Klick(22);
+    Klick(18);
+    EXPECT_TRUE(K.Effekte.empty());
+}
+
+TEST(VirtuellerCode, TastenDesZifferblocks) {
+    EXPECT_EQ(VirtuellerCode(Qt::Key_4, true), 100);
+    EXPECT_EQ(VirtuellerCode(Qt::Key_5, true), 101);
+    EXPECT_EQ(VirtuellerCode(Qt::Key_8, true), 104);
+    EXPECT_EQ(VirtuellerCode(Qt::Key_4, false), 0);
+    EXPECT_EQ(VirtuellerCode(Qt::Key_Enter, true), 13);
+    EXPECT_EQ(VirtuellerCode(Qt::Key_Return, false), 13);
+    EXPECT_EQ(VirtuellerCode(Qt::Key_Space, false), 32);
+    EXPECT_EQ(VirtuellerCode(Qt::Key_A, false), 0);
+}
+
+class Tastatur : public Eingabe {
+protected:
+    void SetUp() override {
+        Eingabe::SetUp();
+        F->D.Turnier.Gegner = 1;
+        F->D.Turnier.AmZug = 2;
+    }
+};
+
+TEST_F(Tastatur, CursorLaeuftInZeileUndSpalteRundum) {
+    struct Fall {
+        int von, taste, nach;
+    } faelle[] = {
+        {1, 37, 5},    {1, 38, 21},   {25, 39, 21},  {25, 40, 5},   {13, 37, 12},
+        {13, 38, 8},   {13, 39, 14},  {13, 40, 18},  {13, 100, 12}, {13, 101, 8},
+        {13, 102, 14}, {13, 98, 18},  {13, 104, 13}, {13, 65, 13},  {5, 39, 1},
+        {21, 37, 25},  {3, 101, 23},  {23, 98, 3},
+    };
+    for (const auto& f : faelle) {
+        F->D.Cursorfeld = f.von;
+        F->FormKeyDown(f.taste);
+        EXPECT_EQ(F->D.Cursorfeld, f.nach) << f.von << " key " << f.taste;
+    }
+}
+
+TEST_F(Tastatur, AuswaehlenZiehenUndCursorBleibtAufDemZiel) {
+    F->D.Cursorfeld = 2;
+    F->FormKeyDown(13);
+    EXPECT_EQ(F->D.Startfeld, 2);
+    F->FormKeyDown(13); // Enter on the selected stone drops it
+    EXPECT_EQ(F->D.Startfeld, 0);
+    F->FormKeyDown(32);
+    EXPECT_EQ(F->D.Startfeld, 2);
+    F->FormKeyDown(27);
+    EXPECT_EQ(F->D.Startfeld, 0);
+    F->FormKeyDown(32);
+    F->FormKeyDown(40);
+    F->FormKeyDown(39); // cursor on 8
+    F->FormKeyDown(13);
+    EXPECT_EQ(F->D.Turnier.Brett[8], 2);
+    EXPECT_EQ(F->D.Turnier.Brett[2], 0);
+    EXPECT_EQ(F->D.Turnier.AmZug, 1);
+    EXPECT_EQ(F->D.Cursorfeld, 8);
+    EXPECT_EQ(K.Effekte, (std::vector<std::string>{"ton1.wav", "ton1.wav", "ton1.wav", "ton2.wav"}));
+}
+
+TEST_F(Tastatur, TastenWirkenNurFuerDenMenschlichenSpieler2) {
+    F->D.Cursorfeld = 13;
+    F->D.Turnier.AmZug = 1;
+    F->FormKeyDown(37);
+    EXPECT_EQ(F->D.Cursorfeld, 13);
+    F->D.Turnier.AmZug = 2;
+    F->D.Turnier.Gegner = 0;
+    F->FormKeyDown(37);
+    EXPECT_EQ(F->D.Cursorfeld, 13);
+}
+
+TEST_F(Tastatur, EnterAufFremdemOderLeeremFeldStartetNurDieUhr) {
+    F->D.Turnier.Zeitmodus = 2;
+    F->D.Turnier.Zeitlimit = 300;
+    for (int feld : {22, 13, 7}) {
+        F->D.Cursorfeld = feld;
+        F->FormKeyDown(13);
+        EXPECT_EQ(F->D.Startfeld, 0) << feld;
+    }
+    EXPECT_TRUE(F->Uhr.isActive());
+}
+
+} // namespace
