@@ -1,0 +1,96 @@
+// The language of the game menu, the settings dialog and the rule dialog,
+// taken from the language file in the working directory.
+#include "app/Hauptfenster.h"
+#include "dialogs/Optionenform.h"
+#include "dialogs/RegelnForm.h"
+#include "lang/IniDatei.h"
+#include "lang/Sprachen.h"
+#include "platform/Steuerelemente.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <array>
+
+namespace {
+
+std::array<QAction*, 6> SprachAktionen(const TMainform& f) {
+    return {f.Deutsch, f.Englisch, f.Franzoesisch, f.Italienisch, f.Spanisch, f.Portugiesisch};
+}
+
+} // namespace
+
+void TMainform::Sprachstart() {
+    const SprachEinstellung e = LiesSprachEinstellung(SprachDateiPfad());
+    D.AktSprache = e.Aktuell;
+    const Sprachmenue menue = SichtbareSprachen(e.Vorhanden);
+    if (!menue.Sichtbar) {
+        N3->setVisible(false);
+        Sprache->menuAction()->setVisible(false);
+        return;
+    }
+    const auto aktionen = SprachAktionen(*this);
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!menue.Eintraege[i]) aktionen[i]->setVisible(false);
+    if (D.AktSprache != "Deutsch") SelectLanguage();
+}
+
+void TMainform::SelectLanguage() {
+    if (auto i = SprachEintrag(D.AktSprache)) SprachAktionen(*this)[*i]->setChecked(true);
+    TOptionenform& o = *Optionenform;
+    TRegelnForm& r = *RegelnForm;
+    const bool endeKnopfBeendet = o.AbbruchModalResult == ModalResult::Abbruch;
+    for (const auto& [ziel, text] :
+         LiesSprachtexte(SprachDateiPfad(), D.AktSprache, endeKnopfBeendet)) {
+        const QString q = QString::fromStdString(text);
+        switch (ziel) {
+        case Ziel::Hilfedatei: HelpFile = q; break;
+        case Ziel::RGegnerCaption: o.RGegner->setTitle(q); break;
+        case Ziel::RGegnerItem0: o.RGegner->SetzeEintrag(0, q); break;
+        case Ziel::RGegnerItem1: o.RGegner->SetzeEintrag(1, q); break;
+        case Ziel::RRegelnCaption: o.RRegeln->setTitle(q); break;
+        case Ziel::RRegelnItem0: o.RRegeln->SetzeEintrag(0, q); break;
+        case Ziel::RRegelnItem1: o.RRegeln->SetzeEintrag(1, q); break;
+        case Ziel::RRegelnItem2: o.RRegeln->SetzeEintrag(2, q); break;
+        case Ziel::SNamenCaption: o.SNamen->setTitle(q); break;
+        case Ziel::LSpieler1: o.LSpieler1->setText(q); break;
+        case Ziel::LSpieler2: o.LSpieler2->setText(q); break;
+        case Ziel::BZeitCaption: o.BZeit->setTitle(q); break;
+        case Ziel::ProZug: o.ProZug->setText(q); break;
+        case Ziel::ProSpiel: o.ProSpiel->setText(q); break;
+        case Ziel::LSekunden: o.LSekunden->setText(q); break;
+        case Ziel::OKButton: o.OKButton->setText(q); break;
+        case Ziel::LadenButton: o.LadenButton->setText(q); break;
+        case Ziel::AbbruchButton: o.AbbruchButton->setText(q); break;
+        case Ziel::TextZurueck: D.TextZurueck = text; break;
+        case Ziel::RegelnFormCaption: r.setWindowTitle(q); break;
+        case Ziel::RegelnCaption: r.Regeln->setTitle(q); break;
+        case Ziel::SCheck: r.SCheck->setText(q); break;
+        case Ziel::WCheck: r.WCheck->setText(q); break;
+        case Ziel::TCheck: r.TCheck->setText(q); break;
+        case Ziel::MenuSpiel: Spiel->setTitle(q); break;
+        case Ziel::MenuNewGame: NewGame->setText(q); break;
+        case Ziel::MenuLoadGame: LoadGame->setText(q); break;
+        case Ziel::MenuSaveGame: SaveGame->setText(q); break;
+        case Ziel::MenuBeenden: Beenden->setText(q); break;
+        case Ziel::MenuHilfe: Hilfe->setText(q); break;
+        }
+    }
+}
+
+void TMainform::SprachwahlClick(QAction* sender) {
+    if (!D.VonCD) {
+        const std::string pfad = SprachDateiPfad();
+        const std::string name = sender->objectName().toStdString();
+        if (!SpeichereSprachwahl(pfad, name, D.AktSprache)) {
+            P.Meldung("Die Sprachdatei " + QString::fromStdString(pfad) +
+                          " kann nicht geschrieben werden.",
+                      "Fehler", std::nullopt);
+            // The menu shows the language still in use.
+            if (auto i = SprachEintrag(D.AktSprache)) SprachAktionen(*this)[*i]->setChecked(true);
+            return;
+        }
+    }
+    SelectLanguage();
+}
