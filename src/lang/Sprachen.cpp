@@ -1,0 +1,92 @@
+#include "lang/Sprachen.h"
+
+#include "game/Codepage.h"
+#include "lang/IniDatei.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Klein(std::string_view s) {
+    std::string k(s);
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return k;
+}
+
+} // namespace
+
+SprachEinstellung LiesSprachEinstellung(const std::string& pfad) {
+    return {LiesIniWert(pfad, SprachSektion, SchluesselVorhanden, "000000"),
+            LiesIniWert(pfad, SprachSektion, SchluesselAktuell, "Deutsch")};
+}
+
+Sprachmenue SichtbareSprachen(std::string_view maske) {
+    Sprachmenue m{maske != "000000", {true, true, true, true, true, true}};
+    // One character per language, counted as the file's 8-bit characters.
+    std::string zeichen = Utf8ZuCp1252(maske);
+    for (std::size_t i = 0; i < m.Eintraege.size() && i < zeichen.size(); ++i)
+        m.Eintraege[i] = zeichen[i] != '0';
+    return m;
+}
+
+std::string_view SchluesselFuer(std::string_view aktSprache) {
+    for (const Sprache& s : Sprachen)
+        if (s.Name == aktSprache) return s.Schluessel;
+    return Sprachen[0].Schluessel;
+}
+
+std::optional<std::size_t> SprachEintrag(std::string_view aktSprache) {
+    for (std::size_t i = 0; i < Sprachen.size(); ++i)
+        if (Klein(Sprachen[i].Name) == Klein(aktSprache)) return i;
+    return std::nullopt;
+}
+
+std::vector<std::pair<Ziel, std::string>>
+LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool endeKnopfBeendet) {
+    std::string_view schluessel = SchluesselFuer(aktSprache);
+    std::vector<std::pair<Ziel, std::string>> texte;
+    texte.reserve(Textzeilen.size());
+    for (const Textzeile& z : Textzeilen) {
+        bool zurueck = !z.SektionZurueck.empty() && !endeKnopfBeendet;
+        std::string text = LiesIniWert(pfad, zurueck ? z.SektionZurueck : z.Sektion, schluessel,
+                                       zurueck ? z.VorgabeZurueck : z.Vorgabe);
+        if (z.Ziel == Ziel::LSpieler1) text += ": 1";
+        if (z.Ziel == Ziel::LSpieler2) text += ": 2";
+        texte.emplace_back(z.Ziel, std::move(text));
+    }
+    return texte;
+}
+
+bool SpeichereSprachwahl(const std::string& pfad, std::string_view name, std::string& aktSprache) {
+    // A file that has vanished cannot be made writable; writing creates it anew.
+    MacheBeschreibbar(pfad);
+    if (!SchreibeIniWert(pfad, SprachSektion, SchluesselAktuell, name)) return false;
+    aktSprache = LiesIniWert(pfad, SprachSektion, SchluesselAktuell, "Deutsch");
+    return true;
+}
+
+std::string FindeHilfedokument(const std::string& hilfedatei, const std::string& ordner) {
+    // Only the base name counts, so a help file name never leads out of the folder.
+    std::string_view name = hilfedatei;
+    if (std::size_t trenner = name.find_last_of("/\\"); trenner != std::string_view::npos)
+        name.remove_prefix(trenner + 1);
+    if (std::size_t punkt = name.rfind('.'); punkt != std::string_view::npos && punkt > 0)
+        name = name.substr(0, punkt);
+    if (name.empty() || name == "." || name == "..") return "";
+    std::string gesucht = Klein(name) + ".html";
+
+    std::vector<std::string> treffer;
+    std::error_code ec, artFehler;
+    for (fs::directory_iterator it(ordner.empty() ? "." : ordner, ec), ende; !ec && it != ende;
+         it.increment(ec)) {
+        std::string datei = it->path().filename().string();
+        if (Klein(datei) == gesucht && it->is_regular_file(artFehler)) treffer.push_back(datei);
+    }
+    if (treffer.empty()) return "";
+    std::sort(treffer.begin(), treffer.end()); // the same choice every time
+    return (fs::path(ordner) / treffer.front()).string();
+}

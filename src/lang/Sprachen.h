@@ -1,0 +1,159 @@
+// The languages of the user interface and the texts that follow them. The
+// program holds only the German texts; everything else comes from the
+// language file, where each text has a section of its own with one key per
+// language.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// One language of the menu: its item name (also the name stored in the
+// file), the item's caption and the key of its texts.
+struct Sprache {
+    std::string_view Name;
+    std::string_view Menuetext;
+    std::string_view Schluessel;
+};
+
+// In menu order; position i of the availability mask is language i.
+inline constexpr std::array<Sprache, 6> Sprachen = {{
+    {"Deutsch", "&Deutsch", "DCaption"},
+    {"Englisch", "En&glisch", "ECaption"},
+    {"Franzoesisch", "Fran&zösisch", "FCaption"},
+    {"Italienisch", "I&talienisch", "ICaption"},
+    {"Spanisch", "Spa&nisch", "SCaption"},
+    {"Portugiesisch", "Portugiesisch", "PCaption"},
+}};
+
+inline constexpr std::string_view SprachSektion = "Sprache";
+inline constexpr std::string_view SchluesselVorhanden = "Vorhanden";
+inline constexpr std::string_view SchluesselAktuell = "Aktuell";
+
+// Where a text goes: the help file name, the settings dialog (Optionenform),
+// the rule selection dialog (RegelnForm) and the game menu.
+enum class Ziel {
+    Hilfedatei,
+    RGegnerCaption,
+    RGegnerItem0,
+    RGegnerItem1,
+    RRegelnCaption,
+    RRegelnItem0,
+    RRegelnItem1,
+    RRegelnItem2,
+    SNamenCaption,
+    LSpieler1,
+    LSpieler2,
+    BZeitCaption,
+    ProZug,
+    ProSpiel,
+    LSekunden,
+    OKButton,
+    LadenButton,
+    AbbruchButton,
+    TextZurueck,
+    RegelnFormCaption,
+    RegelnCaption,
+    SCheck,
+    WCheck,
+    TCheck,
+    MenuSpiel,
+    MenuNewGame,
+    MenuLoadGame,
+    MenuSaveGame,
+    MenuBeenden,
+    MenuHilfe,
+};
+
+// One text: its section and German default, in the order the texts are
+// read. The end button's row has a second section for the button's later,
+// back-to-game role.
+struct Textzeile {
+    int Nr;
+    std::string_view Sektion;
+    std::string_view Vorgabe;
+    ::Ziel Ziel;
+    std::string_view SektionZurueck = {};
+    std::string_view VorgabeZurueck = {};
+};
+
+inline constexpr std::array<Textzeile, 30> Textzeilen = {{
+    {1, "Hilfedatei", "DWupe.hlp", Ziel::Hilfedatei},
+    {2, "Auswahl Gegner", "Auswahl Gegner", Ziel::RGegnerCaption},
+    {3, "Computer", "Computer", Ziel::RGegnerItem0},
+    {4, "Mensch", "Mensch", Ziel::RGegnerItem1},
+    {5, "Spielregeln", "Spielregeln", Ziel::RRegelnCaption},
+    {6, "Klassisch", "Klassisch", Ziel::RRegelnItem0},
+    {7, "Erweitert", "Erweitert", Ziel::RRegelnItem1},
+    {8, "Auswahl", "Auswahl", Ziel::RRegelnItem2},
+    {9, "Spielernamen", "Spielernamen", Ziel::SNamenCaption},
+    {10, "Spieler Nr", "Spieler Nr.", Ziel::LSpieler1},
+    {11, "Spieler Nr", "Spieler Nr.", Ziel::LSpieler2},
+    {12, "Bedenkzeit", "Bedenkzeit", Ziel::BZeitCaption},
+    {13, "pro Zug", "pro Zug", Ziel::ProZug},
+    {14, "pro Spiel", "pro Spiel", Ziel::ProSpiel},
+    {15, "Zeit", "auf                 Sekunden begrenzen", Ziel::LSekunden},
+    {16, "Uebernehmen", "Übernehmen", Ziel::OKButton},
+    {17, "Turnier", "Turnier laden", Ziel::LadenButton},
+    {18, "Spiel beenden", "Spiel beenden", Ziel::AbbruchButton, "Zurueck", "Zurück zum Spiel"},
+    {19, "Zurueck", "Zurück zum Spiel", Ziel::TextZurueck},
+    {20, "Auswahl", "Auswahl", Ziel::RegelnFormCaption},
+    {21, "Erlaubt", "Erlaubte Züge", Ziel::RegelnCaption},
+    {22, "Senkrecht", "Senkrecht", Ziel::SCheck},
+    {23, "Waagerecht", "Waagerecht", Ziel::WCheck},
+    {24, "Steintausch", "Steintausch", Ziel::TCheck},
+    {25, "Spiel", "&Spiel", Ziel::MenuSpiel},
+    {26, "Neues Turnier", "&Neues Turnier", Ziel::MenuNewGame},
+    {27, "Turnier laden", "Turnier &laden", Ziel::MenuLoadGame},
+    {28, "Turnier speichern", "Turnier s&peichern", Ziel::MenuSaveGame},
+    {29, "Beenden", "&Beenden", Ziel::MenuBeenden},
+    {30, "Hilfe", "&Hilfe", Ziel::MenuHilfe},
+}};
+
+// The help file name until a language is applied.
+inline constexpr std::string_view StartHilfedatei = "dwupe.hlp";
+
+// The two entries of section "Sprache", with their defaults when missing.
+struct SprachEinstellung {
+    std::string Vorhanden; // availability mask, "000000" when missing
+    std::string Aktuell;   // current language, "Deutsch" when missing
+};
+SprachEinstellung LiesSprachEinstellung(const std::string& pfad);
+
+// What the language submenu shows for an availability mask: exactly
+// "000000" hides the submenu with its separator (the items do not matter
+// then); otherwise item i is hidden only by a "0" at position i, so a short
+// mask leaves the rest visible.
+struct Sprachmenue {
+    bool Sichtbar;
+    std::array<bool, 6> Eintraege;
+};
+Sprachmenue SichtbareSprachen(std::string_view maske);
+
+// The key of the texts for the current language: an exact match of a
+// stored name, else "DCaption".
+std::string_view SchluesselFuer(std::string_view aktSprache);
+
+// The menu item to check for the current language, looked up by name
+// without regard to letter case; none for a name that is no language.
+std::optional<std::size_t> SprachEintrag(std::string_view aktSprache);
+
+// All texts of the table in order, in UTF-8, for the current language, with
+// ": 1" and ": 2" after the two player labels. endeKnopfBeendet: the end
+// button still ends the program, so its text comes from "Spiel beenden"
+// rather than "Zurueck".
+std::vector<std::pair<Ziel, std::string>>
+LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool endeKnopfBeendet);
+
+// A language click outside a CD start: makes the file writable, stores the
+// chosen name as current language and reads it back into aktSprache. False
+// when the file cannot be written; aktSprache keeps its value then.
+bool SpeichereSprachwahl(const std::string& pfad, std::string_view name, std::string& aktSprache);
+
+// Our help documents are HTML files in the folder under the base name of the
+// help file, found without regard to letter case ("DWupe.hlp" ->
+// "dwupe.html"). The full path, or "" when there is none.
+std::string FindeHilfedokument(const std::string& hilfedatei, const std::string& ordner);
