@@ -3,11 +3,6 @@
 #include "game/Codepage.h"
 #include "lang/IniDatei.h"
 
-#include <algorithm>
-#include <filesystem>
-
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string Klein(std::string_view s) {
@@ -67,26 +62,4 @@ bool SpeichereSprachwahl(const std::string& pfad, std::string_view name, std::st
     if (!SchreibeIniWert(pfad, SprachSektion, SchluesselAktuell, name)) return false;
     aktSprache = LiesIniWert(pfad, SprachSektion, SchluesselAktuell, "Deutsch");
     return true;
-}
-
-std::string FindeHilfedokument(const std::string& hilfedatei, const std::string& ordner) {
-    // Only the base name counts, so a help file name never leads out of the folder.
-    std::string_view name = hilfedatei;
-    if (std::size_t trenner = name.find_last_of("/\\"); trenner != std::string_view::npos)
-        name.remove_prefix(trenner + 1);
-    if (std::size_t punkt = name.rfind('.'); punkt != std::string_view::npos && punkt > 0)
-        name = name.substr(0, punkt);
-    if (name.empty() || name == "." || name == "..") return "";
-    std::string gesucht = Klein(name) + ".html";
-
-    std::vector<std::string> treffer;
-    std::error_code ec, artFehler;
-    for (fs::directory_iterator it(ordner.empty() ? "." : ordner, ec), ende; !ec && it != ende;
-         it.increment(ec)) {
-        std::string datei = it->path().filename().string();
-        if (Klein(datei) == gesucht && it->is_regular_file(artFehler)) treffer.push_back(datei);
-    }
-    if (treffer.empty()) return "";
-    std::sort(treffer.begin(), treffer.end()); // the same choice every time
-    return (fs::path(ordner) / treffer.front()).string();
 }

@@ -4,6 +4,8 @@
 // language.
 #pragma once
 
+#include "lang/Hilfedokument.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -152,8 +154,3 @@ LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool end
 // chosen name as current language and reads it back into aktSprache. False
 // when the file cannot be written; aktSprache keeps its value then.
 bool SpeichereSprachwahl(const std::string& pfad, std::string_view name, std::string& aktSprache);
-
-// Our help documents are HTML files in the folder under the base name of the
-// help file, found without regard to letter case ("DWupe.hlp" ->
-// "dwupe.html"). The full path, or "" when there is none.
-std::string FindeHilfedokument(const std::string& hilfedatei, const std::string& ordner);
