@@ -1,0 +1,33 @@
+// Tournament files: one TTurnier record of 168 bytes, read with every check
+// that keeps a broken or foreign file out of memory, and written so that a
+// failed save never destroys the file it was meant to replace.
+#pragma once
+
+#include "game/Turnier.h"
+
+#include <cstddef>
+#include <string>
+
+enum class LadeErgebnis { Ok, LesenFehlgeschlagen, FalscheDaten };
+
+// Message texts, UTF-8; each "\r" is a line break of the message box.
+inline constexpr const char* TextSpeicherFehler =
+    "Es ist ein Fehler beim Speichern der\r\rDatei aufgetreten !";
+inline constexpr const char* TextLadeFehler =
+    "Es ist ein Fehler beim Laden der\r\r      Datei aufgetreten !";
+inline constexpr const char* TextFalscheDaten =
+    "Die gewählte Datei enthält keine\r\r      gültigen Spieldaten !";
+
+// Checks a file's bytes; fills `ziel` only when the result is Ok. Fewer than
+// 168 bytes is a failed read; bytes after the first 168 are ignored.
+LadeErgebnis PruefeTurnierDaten(const unsigned char* daten, std::size_t laenge, TTurnier& ziel);
+
+// Reads the first 168 bytes of a file (opened read-only); `ziel` unchanged
+// unless Ok.
+LadeErgebnis LiesTurnierdatei(const std::string& pfad, TTurnier& ziel);
+
+// Writes exactly 168 bytes: into a temporary file in the target's folder,
+// flushed (fsync), then renamed over the target. False on any failure, and
+// then an existing target file is left untouched and no temporary file stays
+// behind.
+bool SchreibeTurnierdatei(const std::string& pfad, const TTurnier& t);
