@@ -1,0 +1,129 @@
+# Installing the game like a desktop program, and packaging it as a .deb.
+#
+#   <bindir>/wupe                     launcher: prepares the user's own game folder
+#   <libexecdir>/wupe/wupe            the program itself
+#   <datadir>/wupe/                   language file, sounds, help documents
+#   <datadir>/applications, metainfo, icons/hicolor
+#
+# The program reads its data from the working directory and writes the
+# language choice there; the launcher gives it a writable folder per user.
+
+if(NOT TARGET wupe)
+  return()
+endif()
+
+include(GNUInstallDirs)
+
+set(WUPE_APP_ID org.wupe.WuPe)
+set(WUPE_PROGRAMM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/wupe)
+set(WUPE_DATEN_DIR ${CMAKE_INSTALL_DATADIR}/wupe)
+
+# Independent of the umask of whoever builds the package.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS wupe RUNTIME DESTINATION ${WUPE_PROGRAMM_DIR})
+
+# The whole assets folder, so data files added later come along; the icons
+# go to the icon theme instead, and the scripts that draw pictures are no
+# data of the game.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${WUPE_DATEN_DIR}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+        REGEX "/assets/icons$" EXCLUDE
+        PATTERN "*.py" EXCLUDE)
+
+# The launcher finds the program and the data relative to its own place.
+file(RELATIVE_PATH WUPE_STARTER_DATEN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/wupe)
+file(RELATIVE_PATH WUPE_STARTER_PROGRAMM ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/wupe/wupe)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/wupe.in ${PROJECT_BINARY_DIR}/packaging/wupe @ONLY)
+install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/wupe DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${WUPE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${WUPE_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${WUPE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${WUPE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Icons are looked up when installing, so pictures drawn after configuring
+# are found too: assets/icons/wupe-<size>.png goes to <size>x<size>,
+# wupe.svg to scalable, wupe-symbolic.svg to symbolic.
+install(CODE "
+  set(wupe_icon_quelle [[${PROJECT_SOURCE_DIR}/assets/icons]])
+  set(wupe_icon_ziel [[${CMAKE_INSTALL_DATADIR}/icons/hicolor]])
+  set(wupe_app_id ${WUPE_APP_ID})")
+install(CODE [[
+  if(NOT IS_ABSOLUTE "${wupe_icon_ziel}")
+    set(wupe_icon_ziel "${CMAKE_INSTALL_PREFIX}/${wupe_icon_ziel}")
+  endif()
+  file(GLOB wupe_icons "${wupe_icon_quelle}/wupe*.png" "${wupe_icon_quelle}/wupe*.svg")
+  set(wupe_icon_zahl 0)
+  foreach(bild IN LISTS wupe_icons)
+    get_filename_component(name "${bild}" NAME)
+    if(name MATCHES "^wupe-([0-9]+)\\.png$")
+      set(ordner "${CMAKE_MATCH_1}x${CMAKE_MATCH_1}/apps")
+      set(neu "${wupe_app_id}.png")
+    elseif(name STREQUAL "wupe.svg")
+      set(ordner "scalable/apps")
+      set(neu "${wupe_app_id}.svg")
+    elseif(name STREQUAL "wupe-symbolic.svg")
+      set(ordner "symbolic/apps")
+      set(neu "${wupe_app_id}-symbolic.svg")
+    else()
+      message(STATUS "Not an icon name this installation knows: ${name}")
+      continue()
+    endif()
+    file(INSTALL "${bild}" DESTINATION "${wupe_icon_ziel}/${ordner}" RENAME "${neu}"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    math(EXPR wupe_icon_zahl "${wupe_icon_zahl} + 1")
+  endforeach()
+  if(wupe_icon_zahl EQUAL 0)
+    message(WARNING "No program icons in ${wupe_icon_quelle} (expected wupe-<size>.png)")
+  endif()
+]])
+
+if(WUPE_TESTS)
+  # Installs into a temporary prefix and starts the launcher in a temporary
+  # home; needs no display.
+  add_test(NAME install_starter
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/starter_test.sh
+                   ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR}
+                   ${WUPE_PROGRAMM_DIR}/wupe ${WUPE_DATEN_DIR} ${CMAKE_INSTALL_DATADIR} ${WUPE_APP_ID})
+  set_tests_properties(install_starter PROPERTIES TIMEOUT 120 LABELS install)
+endif()
+
+# Debian package: cpack in the build folder gives wupe_<version>-1_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wupe)
+set(CPACK_PACKAGE_VENDOR "Wu-Pe-Projekt")
+set(CPACK_PACKAGE_CONTACT "Wu-Pe-Projekt <wupe@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://wupe.example.org")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "board game for two players on a 5 x 5 board
+Wu-Pe is played with seven stones each. Stones step to a neighbouring point
+and are never captured; whoever first occupies the other side's seven home
+points, or leaves the other side without a move, wins the game. Play against
+the computer or a second person at the keyboard, in tournaments of several
+games, with three rule sets, sound effects and background music.")
+# Run-time needs that no library link shows: the X11 platform plugin of Qt
+# (only recommended by Qt), the General MIDI soundfont for the music, and
+# the fonts the windows are laid out with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2")
+find_program(WUPE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(WUPE_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  # Without dpkg-dev the library packages of Debian 12 are named by hand.
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+         ", libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
+endif()
+include(CPack)
