@@ -68,10 +68,15 @@ mkdir -p "$home"
 ordner=$home/.local/share/wupe
 starte() { env -u XDG_DATA_HOME HOME="$home" "$@"; }
 
-# First start: only prepare, through a symbolic link as from /usr/local/bin.
-# Installed files may be read-only; the game must still be able to write
-# its language choice into the copy.
+# Installed files carry the time stamps of the package, and may be
+# read-only; the game must still be able to write its language choice into
+# the copy.
+echo alt >"$installiert/geaendert.txt"
+echo da >"$installiert/verloren.txt"
+find "$installiert" -type f -exec touch -d 2001-01-01 {} +
 chmod a-w "$installiert/sprache.ini"
+
+# First start: only prepare, through a symbolic link as from /usr/local/bin.
 ln -s "$starter" "$tmp/verweis"
 pruefe "first start succeeds" starte env WUPE_NUR_EINRICHTEN=1 "$tmp/verweis"
 pruefe "first start copies every data file" diff -r "$installiert" "$ordner"
@@ -84,15 +89,12 @@ pruefe "program is not started when only preparing" test ! -e "$WUPE_PROTOKOLL"
 sed 's/^Aktuell=.*/Aktuell=Englisch/' "$ordner/sprache.ini" >"$tmp/wahl"
 cp "$tmp/wahl" "$ordner/sprache.ini"
 touch -d 2000-01-01 "$ordner/sprache.ini"
-# Then a data file gets lost, and an update brings a changed file and a new
-# one in a new folder.
-verloren=$(cd "$installiert" && find . -type f ! -name sprache.ini | head -n 1)
-if [ -n "$verloren" ]; then
-    rm "$ordner/$verloren"
-fi
-echo alt >"$ordner/alt.wav"
-touch -d 2000-01-01 "$ordner/alt.wav"
-echo neu >"$installiert/alt.wav"
+# Then a data file gets lost, and an update brings a changed file (newer
+# than the package before, though older than the first start) and a new one
+# in a new folder.
+rm "$ordner/verloren.txt"
+echo neu >"$installiert/geaendert.txt"
+touch -d 2002-01-01 "$installiert/geaendert.txt"
 mkdir "$installiert/neu"
 echo neu >"$installiert/neu/seite.html"
 
