@@ -1,5 +1,5 @@
-#include "game/Tabellen.h"
 #include "game/Turnier.h"
+#include "game/Tabellen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
