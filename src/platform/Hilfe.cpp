@@ -48,9 +48,9 @@ void ZeigeHilfefenster(const QString& hilfedatei, QWidget* eltern, const HilfeMe
     const std::string pfad = FindeHilfedokument(hilfedatei.toStdString(), ordner.toStdString());
     if (pfad.empty()) {
         QString name = QString::fromStdString(HilfedokumentName(hilfedatei.toStdString()));
-        QString text = "Die Hilfe \"" + hilfedatei +
-                       "\" ist nicht vorhanden.\r\rEs fehlt die Datei " +
-                       QDir(ordner).filePath(name.isEmpty() ? hilfedatei : name) + ".";
+        QString text = "Die Hilfedatei\r\r" +
+                       QDir(ordner).filePath(name.isEmpty() ? hilfedatei : name) +
+                       "\r\rkonnte nicht gefunden werden.";
         (meldung ? meldung : Fehlerbox)(text, "Fehler", std::nullopt);
         return;
     }
