@@ -1,0 +1,18 @@
+// Composing the visible board from the pictures and the game state.
+#pragma once
+
+#include "display/Bilder.h"
+#include "game/Spieldaten.h"
+
+// Composes the whole board into b.Kopie: the empty board, the stones at
+// FeldPos, the selection marker and (with move hints on) the markers of the
+// reachable points, and last the keyboard frame of a human player 2 who is to
+// move. Reads the state, never changes it; cells outside 1..25 draw nothing.
+// While the computer's announced move waits (computer opponent, player 2 to
+// move, a stone chosen) the picture shows that announcement again: kb1 on
+// the chosen stone and the marker on Zielfeld, provided it is a legal step.
+void SpielfeldPaint(Bilder& b, const Spieldaten& d);
+
+// The computer's announced move, drawn onto the visible picture: kb1 on
+// Startfeld, kb2 on an empty Zielfeld or kb3 on an occupied one.
+void ZeichneComputerwahl(QImage& sichtbar, const Bilder& b, const Spieldaten& d);
