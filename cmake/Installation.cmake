@@ -118,6 +118,8 @@ games, with three rule sets, sound effects and background music.")
 # (only recommended by Qt), the General MIDI soundfont for the music, and
 # the fonts the windows are laid out with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2")
+# The info dialog opens the web page and a new mail through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 find_program(WUPE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(WUPE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
