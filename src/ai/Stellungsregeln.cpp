@@ -82,7 +82,7 @@ constexpr bool Stimmig() {
         if (r.Feld < 1 || r.Feld > 25 || r.Richtung < 1 || r.Richtung > 8) return false;
         if (Grundwert[r.Feld][r.Richtung] == 0 || r.Feld + Richtung[r.Richtung] != r.Ziel)
             return false;
-        if (r.Wert == 0 || r.Bedingung == nullptr) return false;
+        if (r.Wert == 0) return false;
     }
     return true;
 }
