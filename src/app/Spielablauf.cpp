@@ -5,6 +5,8 @@
 #include "dialogs/Optionenform.h"
 #include "dialogs/SiegForm.h"
 #include "display/Spielfeld.h"
+#include "platform/Steuerelemente.h"
+#include "game/Codepage.h"
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
 

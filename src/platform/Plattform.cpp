@@ -61,6 +61,6 @@ Plattform Plattform::Standard() {
         QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     };
     p.OeffneLink = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
-    p.ZeigeHilfe = [](const QString& datei) { ZeigeHilfefenster(datei, nullptr); };
+    p.ZeigeHilfe = [](const QString& datei) { ZeigeHilfefenster(datei, nullptr, ZeigeFehlerbox); };
     return p;
 }

@@ -4,7 +4,12 @@
 
 #include "app/Hauptfenster.h"
 #include "platform/Plattform.h"
+#include "app/Komponenten.h"
+#include "game/Tabellen.h"
+#include "platform/Steuerelemente.h"
 #include "sound/Klang.h"
+
+#include <QCheckBox>
 
 #include <QDialog>
 #include <deque>

@@ -169,6 +169,9 @@ BILDER = {
 }
 
 if __name__ == "__main__":
+    import pathlib
+
+    ziel = pathlib.Path(__file__).resolve().parents[2] / "assets" / "hilfe"
     for datei, (brett, marken, zieher) in BILDER.items():
-        zeichne(brett, marken, zieher).png(datei)
-        print(datei)
+        zeichne(brett, marken, zieher).png(str(ziel / datei))
+        print(ziel / datei)
