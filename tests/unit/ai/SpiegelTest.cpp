@@ -66,13 +66,14 @@ TTurnier Zufallsbrett(std::mt19937& gen) {
         setze(1, 4, 12, 25);
         setze(1, 3, 1, 25);
         break;
-    default:
+    default: {
         setze(2, 6, 16, 25, true);
-        t.Brett[std::array{7, 8, 9, 12, 13, 14, 17, 18, 19}[gen() % 9]] =
-            2; // where rules look at F
+        constexpr int regelfelder[] = {7, 8, 9, 12, 13, 14, 17, 18, 19};
+        t.Brett[regelfelder[gen() % 9]] = 2;
         int einsen = setze(1, static_cast<int>(gen() % 2), 16, 25, true);
         einsen += setze(1, 3, 11, 19);
         setze(1, 7 - einsen, 1, 25);
+    }
     }
     return t;
 }
