@@ -1,6 +1,5 @@
 // Cost of composing the board and of drawing the artwork at start-up.
 #include "display/Bilder.h"
-#include "display/Kunst.h"
 #include "display/Spielfeld.h"
 #include "game/Tabellen.h"
 
@@ -39,11 +38,6 @@ void BM_BilderLaden(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Bilder::Laden(int(state.range(0))));
 }
 BENCHMARK(BM_BilderLaden)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
-void BM_KunstOriginal(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(KunstOriginal(1));
-}
-BENCHMARK(BM_KunstOriginal)->Unit(benchmark::kMillisecond);
 
 void BM_ProgrammIcon(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ProgrammIcon());

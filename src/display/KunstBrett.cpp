@@ -4,6 +4,7 @@
 #include "display/KunstHilfe.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <system_error>
@@ -177,7 +178,8 @@ void Holz(uchar* bits, qsizetype proZeile, QSize groesse, int faktor, int von, i
             std::fill(zeile, zeile + w, qRgb(0, 0, 0));
             continue;
         }
-        const bool obenLeiste = y<Leiste, untenLeiste = y> unten;
+        const bool obenLeiste = y < Leiste;
+        const bool untenLeiste = y > unten;
         const float zeileQuer = (y - (obenLeiste ? Rand : unten)) / breite;
         const Glanz zeileGlanz = Rundung(std::clamp(zeileQuer, 0.0f, 1.0f), LichtY);
         if (!obenLeiste && !untenLeiste) spielholz.Zeile(y);
@@ -189,7 +191,8 @@ void Holz(uchar* bits, qsizetype proZeile, QSize groesse, int faktor, int von, i
                 zeile[px] = qRgb(0, 0, 0);
                 continue;
             }
-            const bool linksLeiste = x<Leiste, rechtsLeiste = x> rechts;
+            const bool linksLeiste = x < Leiste;
+            const bool rechtsLeiste = x > rechts;
             if ((linksLeiste || rechtsLeiste) && (obenLeiste || untenLeiste)) {
                 f = Kappe(x, y, linksLeiste ? Rand : rechts, obenLeiste ? Rand : unten);
             } else if (obenLeiste || untenLeiste) {
@@ -271,6 +274,7 @@ QImage KunstOriginal(int faktor) {
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     Gitter(p);
+    if (!qGuiApp) return bild; // fonts need the GUI application; the board works without labels
     const float obenMitte = (Rand + Leiste) / 2, untenMitte = Hoehe - obenMitte;
     const float linksMitte = (Rand + Leiste) / 2, rechtsMitte = Breite - linksMitte;
     for (int i = 0; i < 5; ++i) {

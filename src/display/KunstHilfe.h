@@ -57,17 +57,6 @@ inline float Rauschen(float x, std::uint32_t saat) {
     return Zufall(i, 0, saat) * (1 - t) + Zufall(i + 1, 0, saat) * t;
 }
 
-inline float Rauschen(float x, float y, std::uint32_t saat) {
-    float fx = std::floor(x), fy = std::floor(y);
-    float tx = x - fx, ty = y - fy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    int i = int(fx), j = int(fy);
-    float a = Zufall(i, j, saat) * (1 - tx) + Zufall(i + 1, j, saat) * tx;
-    float b = Zufall(i, j + 1, saat) * (1 - tx) + Zufall(i + 1, j + 1, saat) * tx;
-    return a * (1 - ty) + b * ty;
-}
-
 inline QImage NeuesBild(int breite, int hoehe, int faktor, QImage::Format format) {
     QImage bild(breite * faktor, hoehe * faktor, format);
     bild.setDevicePixelRatio(faktor);
