@@ -1,0 +1,13 @@
+// Who made the program and how to reach them, as the info dialog shows it.
+// Kept in one place so that the texts and the link targets stay together.
+#pragma once
+
+namespace Hersteller {
+inline constexpr const char* Copyright = "© 2026 Wu-Pe-Projekt";
+inline constexpr const char* Strasse = "Beispielweg 1";
+inline constexpr const char* Ort = "00000 Musterstadt";
+inline constexpr const char* Telefon = "Telefon : 0000 / 000000";
+inline constexpr const char* EMail = "wupe@example.org";
+inline constexpr const char* HomepageText = "wupe.example.org";
+inline constexpr const char* HomepageZiel = "https://wupe.example.org";
+} // namespace Hersteller

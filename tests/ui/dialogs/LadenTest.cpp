@@ -1,0 +1,139 @@
+#include "Hilfen.h"
+
+#include "dialogs/Optionenform.h"
+#include "dialogs/RegelnForm.h"
+#include "files/Turnierdatei.h"
+#include "game/Spieldaten.h"
+#include "game/Tabellen.h"
+#include "platform/Steuerelemente.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+namespace {
+
+struct Einstellungen {
+    Spieldaten d;
+    Dienste s;
+    TRegelnForm regeln{d, s.P};
+    TOptionenform form{d, regeln, s.P};
+};
+
+TTurnier GespeichertesTurnier() {
+    TTurnier t = LeeresTurnier();
+    Setze(t.Kennung, "WU-PE");
+    for (int i = 0; i < 26; ++i) t.Brett[i] = Startbrett[i];
+    t.AmZug = 2;
+    t.Gegner = 1;
+    Setze(t.Name1, "Anna");
+    Setze(t.Name2, "Bert");
+    t.SpielNr = 3;
+    t.Punkte1 = 2;
+    t.Zeitmodus = 2;
+    t.Zeitlimit = 600;
+    t.Restzeit1 = 412;
+    return t;
+}
+
+bool Gleich(const TTurnier& a, const TTurnier& b) {
+    return std::memcmp(&a, &b, sizeof(TTurnier)) == 0;
+}
+
+void Schreibe(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(Laden, AValidFileReplacesTheTournamentAndClosesWithYes) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("turnier.SAV");
+    const TTurnier gespeichert = GespeichertesTurnier();
+    ASSERT_TRUE(SchreibeTurnierdatei(pfad.toStdString(), gespeichert));
+
+    Einstellungen e;
+    e.s.Datei = pfad;
+    e.form.show();
+    QTest::mouseClick(e.form.LadenButton, Qt::LeftButton);
+    EXPECT_FALSE(e.form.isVisible());
+    EXPECT_EQ(e.form.result(), ModalResult::Ja);
+    EXPECT_TRUE(Gleich(e.d.Turnier, gespeichert));
+    EXPECT_EQ(QString::fromStdString(e.d.LetzterOrdner), QDir(ordner.path()).absolutePath());
+    EXPECT_TRUE(e.s.Meldungen.empty());
+    ASSERT_EQ(e.s.Dateiwuensche.size(), 1u);
+    const DateiDialogWunsch& w = e.s.Dateiwuensche[0];
+    EXPECT_EQ(w.Titel, "Tunier laden");
+    EXPECT_EQ(w.Filter, "Turnierdateien (*.SAV)|*.SAV");
+    EXPECT_EQ(w.Erweiterung, "sav");
+    EXPECT_FALSE(w.Speichern);
+}
+
+TEST(Laden, AFailedLoadReportsAndLeavesEverythingAsItWas) {
+    QTemporaryDir ordner;
+    const TTurnier gespeichert = GespeichertesTurnier();
+    const QByteArray gueltig(reinterpret_cast<const char*>(&gespeichert), sizeof(TTurnier));
+    QByteArray kleinbuchstaben = gueltig;
+    kleinbuchstaben[4] = 'p'; // "WU-pE"
+    struct Fall {
+        const char* name;
+        QByteArray inhalt; // null: no such file
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"fehlt.SAV", QByteArray(), TextLadeFehler},
+        {"kurz.SAV", gueltig.left(167), TextLadeFehler},
+        {"fremd.SAV", kleinbuchstaben, TextFalscheDaten},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        const QString pfad = ordner.filePath(c.name);
+        if (!c.inhalt.isNull()) Schreibe(pfad, c.inhalt);
+        Einstellungen e;
+        e.d.Turnier.Punkte2 = 9;
+        e.s.Datei = pfad;
+        e.form.show();
+        const TTurnier vorher = e.d.Turnier;
+        QTest::mouseClick(e.form.LadenButton, Qt::LeftButton);
+        EXPECT_TRUE(e.form.isVisible());
+        EXPECT_TRUE(Gleich(e.d.Turnier, vorher));
+        EXPECT_EQ(e.s.Meldungen, std::vector<QString>{"Fehler: " + QString::fromUtf8(c.meldung)});
+    }
+}
+
+TEST(Laden, CancellingTheFileDialogChangesNothing) {
+    Einstellungen e;
+    e.form.show();
+    const TTurnier vorher = e.d.Turnier;
+    QTest::mouseClick(e.form.LadenButton, Qt::LeftButton);
+    EXPECT_TRUE(e.form.isVisible());
+    EXPECT_TRUE(Gleich(e.d.Turnier, vorher));
+    EXPECT_TRUE(e.s.Meldungen.empty());
+    EXPECT_TRUE(e.d.LetzterOrdner.empty());
+}
+
+TEST(Laden, TheFileDialogStartsWhereTheLastOneLeftOff) {
+    struct Fall {
+        std::string letzter;
+        bool vonCD;
+        QString ordner;
+    };
+    const Fall faelle[] = {
+        {"/srv/turniere", true, "/srv/turniere"},
+        {"", true, QDir::homePath()},
+        {"", false, QDir::currentPath()},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.ordner.toStdString());
+        Einstellungen e;
+        e.d.LetzterOrdner = c.letzter;
+        e.d.VonCD = c.vonCD;
+        e.form.LadenButtonClick();
+        ASSERT_EQ(e.s.Dateiwuensche.size(), 1u);
+        EXPECT_EQ(e.s.Dateiwuensche[0].Ordner, c.ordner);
+    }
+}

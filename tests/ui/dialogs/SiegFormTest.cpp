@@ -1,0 +1,127 @@
+#include "Hilfen.h"
+
+#include "dialogs/SiegForm.h"
+#include "game/Spieldaten.h"
+#include "platform/Steuerelemente.h"
+
+#include <QTest>
+
+namespace {
+
+struct Sieg {
+    Spieldaten d;
+    Dienste s;
+    KlangRecorder k;
+    TSiegForm form{d, k, s.P};
+};
+
+} // namespace
+
+TEST(SiegForm, Layout) {
+    Sieg e;
+    TSiegForm& f = e.form;
+    PruefeFesteGroesse(f, 282, 163);
+    EXPECT_EQ(f.windowTitle(), "Siegerehrung");
+    EXPECT_FALSE(HatSchliessfeld(f));
+    PruefeLagen({
+        {f.Panel1, &f, {8, 8, 265, 113}},
+        {f.Label2, f.Panel1, {42, 88, 0, 0}},
+        {f.SiegerName, f.Panel1, {7, 40, 250, 24}},
+        {f.Label1, f.Panel1, {16, 16, 0, 0}},
+        {f.Bevel2, f.Panel1, {13, 70, 234, 5}},
+        {f.NaechstesSpielButton, &f, {22, 128, 110, 25}},
+        {f.SpielEndeButton, &f, {151, 128, 110, 25}},
+    });
+    EXPECT_EQ(f.Label1->text(), "SIEGER IM LETZTEN SPIEL WAR");
+    EXPECT_EQ(f.Label2->text(), "Soll es noch ein Spiel sein ?");
+    EXPECT_EQ(f.NaechstesSpielButton->text(), "&Ja");
+    EXPECT_EQ(f.SpielEndeButton->text(), "&Nein");
+    EXPECT_TRUE(f.NaechstesSpielButton->isDefault());
+    EXPECT_EQ(f.SiegerName->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(f.SiegerName->font().bold());
+    EXPECT_EQ(f.SiegerName->font().pixelSize(), 19);
+    EXPECT_EQ(f.SiegerName->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    f.SiegerName->setText("der Computer");
+    f.show();
+    PruefeTexteSichtbar(f);
+    Fotografiere(f, "sieg");
+}
+
+TEST(SiegForm, YesGoesOnAndNoEndsTheProgram) {
+    enum Weg { KlickJa, KlickNein, Enter, Escape };
+    struct Fall {
+        Weg weg;
+        int ergebnis, beendet;
+    };
+    const Fall faelle[] = {
+        {KlickJa, ModalResult::Ja, 0},
+        {Enter, ModalResult::Ja, 0},
+        {KlickNein, ModalResult::Nein, 1},
+        {Escape, ModalResult::Nein, 1},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.weg);
+        Sieg e;
+        e.form.show();
+        switch (c.weg) {
+        case KlickJa:
+            QTest::mouseClick(e.form.NaechstesSpielButton, Qt::LeftButton);
+            break;
+        case KlickNein:
+            QTest::mouseClick(e.form.SpielEndeButton, Qt::LeftButton);
+            break;
+        case Enter:
+            QTest::keyClick(&e.form, Qt::Key_Return);
+            break;
+        case Escape:
+            QTest::keyClick(&e.form, Qt::Key_Escape);
+            break;
+        }
+        EXPECT_FALSE(e.form.isVisible());
+        EXPECT_EQ(e.form.result(), c.ergebnis);
+        EXPECT_EQ(e.s.Beendet, c.beendet);
+    }
+}
+
+TEST(SiegForm, WinnersSoundOnlyWithDeviceAndEffectsOn) {
+    struct Fall {
+        bool karte;
+        std::uint8_t mitTon;
+        const char* sieger;
+        const char* ton; // nullptr: silent
+    };
+    const Fall faelle[] = {
+        {true, 1, "der Computer", "ton3.wav"},
+        {true, 1, "Anna", "ton4.wav"},
+        {true, 1, "Der Computer", "ton4.wav"},
+        {true, 1, "der Computer ", "ton4.wav"},
+        {false, 1, "Anna", nullptr},
+        {true, 0, "der Computer", nullptr},
+        {true, 2, "Anna", nullptr},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.karte << int(c.mitTon) << c.sieger);
+        Sieg e;
+        e.d.SoundKarte = c.karte;
+        e.d.Turnier.MitTon = c.mitTon;
+        e.form.SiegerName->setText(c.sieger);
+        e.form.show();
+        if (c.ton)
+            EXPECT_EQ(e.k.Effekte, std::vector<std::string>{c.ton});
+        else
+            EXPECT_TRUE(e.k.Effekte.empty());
+    }
+}
+
+TEST(SiegForm, EveryShowingPlaysAgain) {
+    Sieg e;
+    e.d.SoundKarte = true;
+    e.d.Turnier.MitTon = 1;
+    e.form.SiegerName->setText("Anna");
+    e.form.show();
+    QTest::mouseClick(e.form.NaechstesSpielButton, Qt::LeftButton);
+    e.form.SiegerName->setText("der Computer");
+    e.form.show();
+    EXPECT_EQ(e.k.Effekte, (std::vector<std::string>{"ton4.wav", "ton3.wav"}));
+}
