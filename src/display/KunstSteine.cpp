@@ -138,10 +138,10 @@ QImage KunstFarbbalken(int spieler, int faktor) {
     const Farbe hell = spieler == 1 ? Farbe{250, 22, 22} : Farbe{148, 148, 223};
     QImage bild = NeuesBild(8, 18, faktor, QImage::Format_RGB32);
     JedesPixel(bild, [&](float x, float y) {
-        // A cylinder lit from the left: brightest left of the middle.
-        const float s = (x - 4) / 4.2f, nz = std::sqrt(1 - s * s);
-        const float licht = std::max(0.0f, -0.3f * s + 0.95f * nz);
-        float k = 0.25f + 0.78f * std::pow(licht, 2.0f);
+        // A cylinder lit from the left: dark at its left edge, brightest
+        // left of the middle, fading towards the right.
+        const float d = (x - 2.8f) / (x < 2.8f ? 1.6f : 2.6f);
+        float k = 0.3f + 0.7f * std::exp(-d * d);
         if (y < 1 || y > 17) k *= 0.8f;
         return ZuRgb(Mal(hell, k));
     });
