@@ -157,7 +157,7 @@ TEST(PruefeTurnierDaten, HarmloseWerteWerdenUebernommen) {
         TTurnier t = Testdatensatz();
         aendern(t);
         std::vector<unsigned char> daten = Bytes(t);
-        daten.insert(daten.end(), {1, 2, 3}); // anything after 168 bytes is ignored
+        for (unsigned char b : {1, 2, 3}) daten.push_back(b); // anything after 168 bytes is ignored
         TTurnier ziel;
         ASSERT_EQ(Pruefe(daten, ziel), LadeErgebnis::Ok) << was;
         EXPECT_EQ(Bytes(ziel), Bytes(t)) << was;
