@@ -49,7 +49,9 @@ void TMainform::LoadGameClick() {
     if (pfad.isEmpty()) return;
     D.LetzterOrdner = QFileInfo(pfad).absolutePath().toStdString();
     switch (LiesTurnierdatei(pfad.toStdString(), D.Turnier)) {
-    case LadeErgebnis::Ok: NachDemLaden(false); break;
+    case LadeErgebnis::Ok:
+        NachDemLaden(false);
+        break;
     case LadeErgebnis::LesenFehlgeschlagen:
         P.Meldung(QString::fromUtf8(TextLadeFehler), "Fehler", std::nullopt);
         break;

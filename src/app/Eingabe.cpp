@@ -49,17 +49,25 @@ void TMainform::SpielfeldMouseDown(Qt::MouseButton knopf, int x, int y) {
 int VirtuellerCode(int qtTaste, bool zifferblock) {
     switch (qtTaste) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
     }
     // The digits of the numeric keypad (with Num Lock on) have codes of
     // their own, 96 for 0 to 105 for 9.
-    if (zifferblock && qtTaste >= Qt::Key_0 && qtTaste <= Qt::Key_9) return 96 + (qtTaste - Qt::Key_0);
+    if (zifferblock && qtTaste >= Qt::Key_0 && qtTaste <= Qt::Key_9)
+        return 96 + (qtTaste - Qt::Key_0);
     return 0;
 }
 
@@ -98,16 +106,27 @@ void TMainform::FormKeyDown(int vk) {
             }
         }
         break;
-    case 27: D.Startfeld = 0; break;
+    case 27:
+        D.Startfeld = 0;
+        break;
     case 37:
-    case 100: c = c % 5 == 1 ? c + 4 : c - 1; break;
+    case 100:
+        c = c % 5 == 1 ? c + 4 : c - 1;
+        break;
     case 38:
-    case 101: c = c <= 5 ? c + 20 : c - 5; break;
+    case 101:
+        c = c <= 5 ? c + 20 : c - 5;
+        break;
     case 39:
-    case 102: c = c % 5 == 0 ? c - 4 : c + 1; break;
+    case 102:
+        c = c % 5 == 0 ? c - 4 : c + 1;
+        break;
     case 40:
-    case 98: c = c >= 21 ? c - 20 : c + 5; break;
-    default: break;
+    case 98:
+        c = c >= 21 ? c - 20 : c + 5;
+        break;
+    default:
+        break;
     }
     SpielfeldPaint();
 }

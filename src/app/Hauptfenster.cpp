@@ -85,7 +85,9 @@ void TMainform::BaueFenster() {
     PSpielfeld = new TTafel(flaeche, 5, 27, 430, 430);
     Spielfeld = new TSpielfeld(PSpielfeld);
     Spielfeld->setGeometry(5, 4, 420, 422);
-    Spielfeld->OnMouseDown = [this](Qt::MouseButton k, int x, int y) { SpielfeldMouseDown(k, x, y); };
+    Spielfeld->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
+        SpielfeldMouseDown(k, x, y);
+    };
 
     PSpielstand = new TTafel(flaeche, 5, 455, 430, 26);
     PSpielstand->setFont(Schrift(13, true));
@@ -176,9 +178,9 @@ bool TMainform::FormCreate() {
             return false;
         }
     }
-    Generator.seed(static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    Generator.seed(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                   std::chrono::system_clock::now().time_since_epoch().count()));
     D.VonCD = ArbeitsordnerAufCd();
     D.SoundKarte = K.GeraetVorhanden();
     if (!D.SoundKarte) {
@@ -209,9 +211,13 @@ void TMainform::FormActivate() {
     NewGameClick(true);
 }
 
-void TMainform::BeendenClick() { close(); }
+void TMainform::BeendenClick() {
+    close();
+}
 
-void TMainform::HilfeClick() { P.ZeigeHilfe(HelpFile); }
+void TMainform::HilfeClick() {
+    P.ZeigeHilfe(HelpFile);
+}
 
 void TMainform::ZughilfeClick() {
     Zughilfe->setChecked(!Zughilfe->isChecked());
@@ -228,7 +234,9 @@ void TMainform::InfoClick() {
     dlg.Execute(P, this);
 }
 
-QString TMainform::Arbeitsordner() const { return QDir::currentPath(); }
+QString TMainform::Arbeitsordner() const {
+    return QDir::currentPath();
+}
 
 bool TMainform::eventFilter(QObject* ziel, QEvent* e) {
     // The window sees every key before its controls do, but not the keys

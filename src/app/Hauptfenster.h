@@ -26,7 +26,7 @@ class TTafel;
 
 class TMainform : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Builds the window and runs FormCreate, then creates the dialogs.
     // `klang` must outlive the window.
     TMainform(Plattform& plattform, Klang& klang);
@@ -111,11 +111,11 @@ public:
     void SelectLanguage();
     void SprachwahlClick(QAction* sender);
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* ziel, QEvent* e) override;
 
-private:
+  private:
     void BaueFenster();
     void BaueMenue();
     void ZeigeZeit(QLabel* label, std::int32_t sekunden);

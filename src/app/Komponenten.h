@@ -9,24 +9,24 @@
 #include <functional>
 
 class TTafel : public QFrame {
-public:
+  public:
     TTafel(QWidget* eltern, int x, int y, int b, int h);
     QString Caption;
     QColor Schriftfarbe = Qt::yellow;
     void SetzeCaption(const QString& text);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
 class TSpielfeld : public QWidget {
-public:
+  public:
     explicit TSpielfeld(QWidget* eltern);
     // What the player sees: the finished board picture.
     QImage Sichtbar;
     std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 };

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QDir>
 
-void TMainform::SpieleEffekt(const char* datei) { K.SpieleEffekt(datei); }
+void TMainform::SpieleEffekt(const char* datei) {
+    K.SpieleEffekt(datei);
+}
 
 void TMainform::TonAnClick() {
     TonAn->setChecked(!TonAn->isChecked());

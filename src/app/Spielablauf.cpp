@@ -5,15 +5,17 @@
 #include "dialogs/Optionenform.h"
 #include "dialogs/SiegForm.h"
 #include "display/Spielfeld.h"
-#include "platform/Steuerelemente.h"
 #include "game/Codepage.h"
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
+#include "platform/Steuerelemente.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-bool TMainform::ZugMoeglich(std::uint8_t feld) { return ZugMoeglich(feld, D.Turnier.AmZug); }
+bool TMainform::ZugMoeglich(std::uint8_t feld) {
+    return ZugMoeglich(feld, D.Turnier.AmZug);
+}
 
 bool TMainform::ZugMoeglich(std::uint8_t feld, std::uint8_t spieler) {
     return ::ZugMoeglich(D.Turnier, feld, spieler, D.Richtungen);

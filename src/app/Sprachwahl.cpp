@@ -45,36 +45,96 @@ void TMainform::SelectLanguage() {
          LiesSprachtexte(SprachDateiPfad(), D.AktSprache, endeKnopfBeendet)) {
         const QString q = QString::fromStdString(text);
         switch (ziel) {
-        case Ziel::Hilfedatei: HelpFile = q; break;
-        case Ziel::RGegnerCaption: o.RGegner->setTitle(q); break;
-        case Ziel::RGegnerItem0: o.RGegner->SetzeEintrag(0, q); break;
-        case Ziel::RGegnerItem1: o.RGegner->SetzeEintrag(1, q); break;
-        case Ziel::RRegelnCaption: o.RRegeln->setTitle(q); break;
-        case Ziel::RRegelnItem0: o.RRegeln->SetzeEintrag(0, q); break;
-        case Ziel::RRegelnItem1: o.RRegeln->SetzeEintrag(1, q); break;
-        case Ziel::RRegelnItem2: o.RRegeln->SetzeEintrag(2, q); break;
-        case Ziel::SNamenCaption: o.SNamen->setTitle(q); break;
-        case Ziel::LSpieler1: o.LSpieler1->setText(q); break;
-        case Ziel::LSpieler2: o.LSpieler2->setText(q); break;
-        case Ziel::BZeitCaption: o.BZeit->setTitle(q); break;
-        case Ziel::ProZug: o.ProZug->setText(q); break;
-        case Ziel::ProSpiel: o.ProSpiel->setText(q); break;
-        case Ziel::LSekunden: o.LSekunden->setText(q); break;
-        case Ziel::OKButton: o.OKButton->setText(q); break;
-        case Ziel::LadenButton: o.LadenButton->setText(q); break;
-        case Ziel::AbbruchButton: o.AbbruchButton->setText(q); break;
-        case Ziel::TextZurueck: D.TextZurueck = text; break;
-        case Ziel::RegelnFormCaption: r.setWindowTitle(q); break;
-        case Ziel::RegelnCaption: r.Regeln->setTitle(q); break;
-        case Ziel::SCheck: r.SCheck->setText(q); break;
-        case Ziel::WCheck: r.WCheck->setText(q); break;
-        case Ziel::TCheck: r.TCheck->setText(q); break;
-        case Ziel::MenuSpiel: Spiel->setTitle(q); break;
-        case Ziel::MenuNewGame: NewGame->setText(q); break;
-        case Ziel::MenuLoadGame: LoadGame->setText(q); break;
-        case Ziel::MenuSaveGame: SaveGame->setText(q); break;
-        case Ziel::MenuBeenden: Beenden->setText(q); break;
-        case Ziel::MenuHilfe: Hilfe->setText(q); break;
+        case Ziel::Hilfedatei:
+            HelpFile = q;
+            break;
+        case Ziel::RGegnerCaption:
+            o.RGegner->setTitle(q);
+            break;
+        case Ziel::RGegnerItem0:
+            o.RGegner->SetzeEintrag(0, q);
+            break;
+        case Ziel::RGegnerItem1:
+            o.RGegner->SetzeEintrag(1, q);
+            break;
+        case Ziel::RRegelnCaption:
+            o.RRegeln->setTitle(q);
+            break;
+        case Ziel::RRegelnItem0:
+            o.RRegeln->SetzeEintrag(0, q);
+            break;
+        case Ziel::RRegelnItem1:
+            o.RRegeln->SetzeEintrag(1, q);
+            break;
+        case Ziel::RRegelnItem2:
+            o.RRegeln->SetzeEintrag(2, q);
+            break;
+        case Ziel::SNamenCaption:
+            o.SNamen->setTitle(q);
+            break;
+        case Ziel::LSpieler1:
+            o.LSpieler1->setText(q);
+            break;
+        case Ziel::LSpieler2:
+            o.LSpieler2->setText(q);
+            break;
+        case Ziel::BZeitCaption:
+            o.BZeit->setTitle(q);
+            break;
+        case Ziel::ProZug:
+            o.ProZug->setText(q);
+            break;
+        case Ziel::ProSpiel:
+            o.ProSpiel->setText(q);
+            break;
+        case Ziel::LSekunden:
+            o.LSekunden->setText(q);
+            break;
+        case Ziel::OKButton:
+            o.OKButton->setText(q);
+            break;
+        case Ziel::LadenButton:
+            o.LadenButton->setText(q);
+            break;
+        case Ziel::AbbruchButton:
+            o.AbbruchButton->setText(q);
+            break;
+        case Ziel::TextZurueck:
+            D.TextZurueck = text;
+            break;
+        case Ziel::RegelnFormCaption:
+            r.setWindowTitle(q);
+            break;
+        case Ziel::RegelnCaption:
+            r.Regeln->setTitle(q);
+            break;
+        case Ziel::SCheck:
+            r.SCheck->setText(q);
+            break;
+        case Ziel::WCheck:
+            r.WCheck->setText(q);
+            break;
+        case Ziel::TCheck:
+            r.TCheck->setText(q);
+            break;
+        case Ziel::MenuSpiel:
+            Spiel->setTitle(q);
+            break;
+        case Ziel::MenuNewGame:
+            NewGame->setText(q);
+            break;
+        case Ziel::MenuLoadGame:
+            LoadGame->setText(q);
+            break;
+        case Ziel::MenuSaveGame:
+            SaveGame->setText(q);
+            break;
+        case Ziel::MenuBeenden:
+            Beenden->setText(q);
+            break;
+        case Ziel::MenuHilfe:
+            Hilfe->setText(q);
+            break;
         }
     }
 }

@@ -10,8 +10,7 @@ void TMainform::AktuallisiereSpielfeld() {
     PSpielstand->SetzeCaption(QString::fromStdString(PunkteText(t)));
     LSpieler1->setText(QString::fromStdString(Cp1252ZuUtf8(Text(t.Name1))));
     LSpieler2->setText(QString::fromStdString(Cp1252ZuUtf8(Text(t.Name2))));
-    PRegeln->SetzeCaption(
-        QString::fromStdString(RegelText(t, PRegeln->Caption.toStdString())));
+    PRegeln->SetzeCaption(QString::fromStdString(RegelText(t, PRegeln->Caption.toStdString())));
     if (t.Zeitmodus != 0) {
         if (t.AmZug == 1) {
             ZeigeZeit(Sek1, t.Restzeit1);

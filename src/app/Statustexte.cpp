@@ -2,10 +2,14 @@
 
 std::string RegelText(const TTurnier& t, const std::string& bisher) {
     switch (t.Regel) {
-    case 0: return "Spielregeln : Klassisch";
-    case 1: return "Spielregeln : Erweitert";
-    case 2: break;
-    default: return bisher;
+    case 0:
+        return "Spielregeln : Klassisch";
+    case 1:
+        return "Spielregeln : Erweitert";
+    case 2:
+        break;
+    default:
+        return bisher;
     }
     const bool s = t.ErlaubtSenkrecht == 1, w = t.ErlaubtWaagerecht == 1, x = t.ErlaubtTausch == 1;
     std::string text = "Spielregeln : Auswahl (";

@@ -10,7 +10,9 @@ const char* const TextAnzeigeFehler =
     "mindestens 800x600 Pixel\r- Farbtiefe mindestens 16bit (Hi-Color)\r\rBitte Einstellungen "
     "berichtigen und Programm neu starten.";
 
-bool AnzeigeGenuegt(int hoehe, int bitsProPixel) { return hoehe >= 600 && bitsProPixel >= 16; }
+bool AnzeigeGenuegt(int hoehe, int bitsProPixel) {
+    return hoehe >= 600 && bitsProPixel >= 16;
+}
 
 namespace {
 
@@ -39,9 +41,9 @@ std::string Entschluesselt(const std::string& s) {
 
 bool Enthaelt(const std::string& mountpunkt, const std::string& ordner) {
     if (mountpunkt == "/") return true;
-    return ordner == mountpunkt ||
-           (ordner.size() > mountpunkt.size() && ordner.compare(0, mountpunkt.size(), mountpunkt) == 0 &&
-            ordner[mountpunkt.size()] == '/');
+    return ordner == mountpunkt || (ordner.size() > mountpunkt.size() &&
+                                    ordner.compare(0, mountpunkt.size(), mountpunkt) == 0 &&
+                                    ordner[mountpunkt.size()] == '/');
 }
 
 } // namespace

@@ -58,7 +58,8 @@ Plattform Plattform::Standard() {
     // Queued, so that the program ends after the current event, also when a
     // modal dialog is still closing or the main loop has not started yet.
     p.BeendeProgramm = [] {
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     };
     p.OeffneLink = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     p.ZeigeHilfe = [](const QString& datei) { ZeigeHilfefenster(datei, nullptr, ZeigeFehlerbox); };

@@ -12,7 +12,7 @@ TEST(ErmittleFeld, TrefferflaechenSind59PunkteGross) {
         int x, y;
         int feld;
     } faelle[] = {
-        {49, 50, 1},   {48, 60, 0},   {108, 60, 0},  {107, 108, 1}, {50, 49, 0},
+        {49, 50, 1},   {48, 60, 0},   {108, 60, 0},   {107, 108, 1},  {50, 49, 0},
         {107, 109, 0}, {115, 116, 7}, {314, 315, 25}, {371, 372, 25}, {372, 372, 0},
         {0, 0, 0},     {-5, 60, 0},   {200, 200, 13},
     };
@@ -20,7 +20,7 @@ TEST(ErmittleFeld, TrefferflaechenSind59PunkteGross) {
 }
 
 class Eingabe : public HauptfensterTest {
-protected:
+  protected:
     void SetUp() override {
         HauptfensterTest::SetUp();
         Erzeuge();
@@ -110,7 +110,7 @@ TEST(VirtuellerCode, TastenDesZifferblocks) {
 }
 
 class Tastatur : public Eingabe {
-protected:
+  protected:
     void SetUp() override {
         Eingabe::SetUp();
         F->D.Turnier.Gegner = 1;
@@ -122,10 +122,9 @@ TEST_F(Tastatur, CursorLaeuftInZeileUndSpalteRundum) {
     struct Fall {
         int von, taste, nach;
     } faelle[] = {
-        {1, 37, 5},    {1, 38, 21},   {25, 39, 21},  {25, 40, 5},   {13, 37, 12},
-        {13, 38, 8},   {13, 39, 14},  {13, 40, 18},  {13, 100, 12}, {13, 101, 8},
-        {13, 102, 14}, {13, 98, 18},  {13, 104, 13}, {13, 65, 13},  {5, 39, 1},
-        {21, 37, 25},  {3, 101, 23},  {23, 98, 3},
+        {1, 37, 5},    {1, 38, 21},  {25, 39, 21},  {25, 40, 5},  {13, 37, 12},  {13, 38, 8},
+        {13, 39, 14},  {13, 40, 18}, {13, 100, 12}, {13, 101, 8}, {13, 102, 14}, {13, 98, 18},
+        {13, 104, 13}, {13, 65, 13}, {5, 39, 1},    {21, 37, 25}, {3, 101, 23},  {23, 98, 3},
     };
     for (const auto& f : faelle) {
         F->D.Cursorfeld = f.von;
@@ -152,7 +151,8 @@ TEST_F(Tastatur, AuswaehlenZiehenUndCursorBleibtAufDemZiel) {
     EXPECT_EQ(F->D.Turnier.Brett[2], 0);
     EXPECT_EQ(F->D.Turnier.AmZug, 1);
     EXPECT_EQ(F->D.Cursorfeld, 8);
-    EXPECT_EQ(K.Effekte, (std::vector<std::string>{"ton1.wav", "ton1.wav", "ton1.wav", "ton2.wav"}));
+    EXPECT_EQ(K.Effekte,
+              (std::vector<std::string>{"ton1.wav", "ton1.wav", "ton1.wav", "ton2.wav"}));
 }
 
 TEST_F(Tastatur, TastenWirkenNurFuerDenMenschlichenSpieler2) {

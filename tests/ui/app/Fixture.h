@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/Hauptfenster.h"
-#include "platform/Plattform.h"
 #include "app/Komponenten.h"
 #include "game/Tabellen.h"
+#include "platform/Plattform.h"
 #include "platform/Steuerelemente.h"
 #include "sound/Klang.h"
 
@@ -16,6 +16,11 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 struct KlangRecorder : Klang {
     bool Geraet = true;
@@ -37,7 +42,7 @@ struct Meldungseintrag {
 };
 
 class HauptfensterTest : public ::testing::Test {
-protected:
+  protected:
     // Each dialog shown takes the next answer; the function may act on the
     // dialog (tick boxes, fill fields) before it returns a modal result.
     std::deque<std::function<int(QDialog&)>> Antworten;

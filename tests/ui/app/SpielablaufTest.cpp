@@ -10,7 +10,7 @@
 namespace {
 
 class Spielablauf : public HauptfensterTest {
-protected:
+  protected:
     void SetUp() override {
         HauptfensterTest::SetUp();
         Erzeuge();
@@ -48,8 +48,8 @@ TEST_F(Spielablauf, StartZeigtDieGrundstellungMitSpieler1AmZug) {
 TEST_F(Spielablauf, WinsAndTurnHandOver) {
     struct Fall {
         const char* bild;
-        std::uint8_t mover;   // who has just moved
-        int sieger;           // 0: the turn passes
+        std::uint8_t mover; // who has just moved
+        int sieger;         // 0: the turn passes
     } faelle[] = {
         // Player 1 completes the home points while player 2 could still move.
         {"11111/1...1/2.2.2/2...2/.2.2.", 1, 1},

@@ -12,7 +12,7 @@
 namespace {
 
 class Turnierfluss : public HauptfensterTest {
-protected:
+  protected:
     void SetUp() override {
         HauptfensterTest::SetUp();
         Erzeuge();
@@ -126,7 +126,7 @@ TEST_F(Turnierfluss, TonAnSpiegeltDenHakenInsTurnier) {
 }
 
 class OhneGeraet : public HauptfensterTest {
-protected:
+  protected:
     void SetUp() override {
         HauptfensterTest::SetUp();
         K.Geraet = false;

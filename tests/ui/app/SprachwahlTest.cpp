@@ -1,0 +1,147 @@
+// The language menu and what a language changes, on a real main window in a
+// working directory of its own.
+#include "Fixture.h"
+#include "dialogs/Optionenform.h"
+#include "dialogs/RegelnForm.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+class Sprachwahl : public HauptfensterTest {
+  protected:
+    QTemporaryDir Ordner;
+    QString Vorher;
+
+    void SetUp() override {
+        HauptfensterTest::SetUp();
+        Vorher = QDir::currentPath();
+        QDir::setCurrent(Ordner.path());
+    }
+    void TearDown() override { QDir::setCurrent(Vorher); }
+
+    // The language file we ship, with its first lines replaced.
+    void Sprachdatei(const QByteArray& kopf) {
+        QFile quelle(QString(WUPE_TESTDATEN) + "/../assets/sprache.ini");
+        ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+        QByteArray inhalt = quelle.readAll();
+        inhalt = kopf + inhalt.mid(inhalt.indexOf("[Hilfedatei]"));
+        QFile ziel("sprache.ini");
+        ASSERT_TRUE(ziel.open(QIODevice::WriteOnly));
+        ziel.write(inhalt);
+    }
+    QByteArray Inhalt() {
+        QFile f("sprache.ini");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Sprachwahl, OhneSprachdateiKeinSprachmenueUndDeutsch) {
+    Erzeuge();
+    F->Sprachstart();
+    EXPECT_FALSE(F->Sprache->menuAction()->isVisible());
+    EXPECT_FALSE(F->N3->isVisible());
+    EXPECT_EQ(F->Spiel->title(), "&Spiel");
+    EXPECT_EQ(F->HelpFile, "dwupe.hlp");
+}
+
+TEST_F(Sprachwahl, MaskeZeigtNurAngeboteneSprachen) {
+    struct Fall {
+        const char* maske;
+        std::array<bool, 6> sichtbar;
+    } faelle[] = {
+        {"100000", {true, false, false, false, false, false}},
+        {"101010", {true, false, true, false, true, false}},
+        {"00000", {false, false, false, false, false, true}},
+        {"111111", {true, true, true, true, true, true}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.maske);
+        Sprachdatei(QByteArray("[Sprache]\r\nVorhanden=") + f.maske +
+                    "\r\nAktuell=Deutsch\r\n\r\n");
+        Erzeuge();
+        F->Sprachstart();
+        EXPECT_TRUE(F->Sprache->menuAction()->isVisible());
+        QAction* items[] = {F->Deutsch,     F->Englisch, F->Franzoesisch,
+                            F->Italienisch, F->Spanisch, F->Portugiesisch};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(items[i]->isVisible(), f.sichtbar[i]) << i;
+    }
+}
+
+TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten) {
+    Sprachdatei("[Sprache]\r\nVorhanden=111111\r\nAktuell=Englisch\r\n\r\n");
+    Erzeuge();
+    F->Sprachstart();
+    EXPECT_TRUE(F->Englisch->isChecked());
+    EXPECT_FALSE(F->Deutsch->isChecked());
+    EXPECT_EQ(F->NewGame->text(), "&New tournament");
+    EXPECT_EQ(F->Optionenform->RGegner->title(), "Choice of opponent");
+    EXPECT_EQ(F->Optionenform->LSpieler1->text(), "Player: 1");
+    EXPECT_EQ(F->RegelnForm->SCheck->text(), "Vertical");
+    EXPECT_EQ(F->HelpFile, "EWupe.hlp");
+    // The end button still ends the program: its text is the end text.
+    EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Quit game");
+    EXPECT_EQ(F->D.TextZurueck, "Back to game");
+    // Bars and the options menu stay German.
+    EXPECT_EQ(F->PRegeln->Caption, "Spielregeln : Klassisch");
+    EXPECT_EQ(F->TonAn->text(), "&Ton an");
+    // After the first settings dialog the back button takes the language's text.
+    Antworten.push_back(Ergebnis(ModalResult::Ok));
+    F->NewGameClick(true);
+    EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Back to game");
+}
+
+TEST_F(Sprachwahl, WahlWirdGeschriebenUndDeutschNimmtDieVorgaben) {
+    Sprachdatei("[Sprache]\r\nVorhanden=111111\r\nAktuell=Deutsch\r\n\r\n");
+    QFile::setPermissions("sprache.ini", QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    Erzeuge();
+    F->Sprachstart();
+    // German at start leaves the window design's texts.
+    EXPECT_EQ(F->Optionenform->LSpieler1->text(), "Spieler Nr.1 :");
+    F->Englisch->setChecked(true);
+    F->SprachwahlClick(F->Englisch);
+    EXPECT_EQ(F->D.AktSprache, "Englisch");
+    EXPECT_TRUE(Inhalt().contains("Aktuell=Englisch"));
+    EXPECT_TRUE(QFile::permissions("sprache.ini") & QFileDevice::WriteOwner);
+    EXPECT_TRUE(QFile::permissions("sprache.ini") & QFileDevice::ReadGroup);
+    F->Deutsch->setChecked(true);
+    F->SprachwahlClick(F->Deutsch);
+    EXPECT_EQ(F->Optionenform->LSpieler1->text(), "Spieler Nr.: 1");
+    EXPECT_EQ(F->Spiel->title(), "&Spiel");
+    EXPECT_EQ(F->HelpFile, "DWupe.hlp");
+}
+
+TEST_F(Sprachwahl, VonCdWirdNichtsGeschrieben) {
+    Sprachdatei("[Sprache]\r\nVorhanden=111111\r\nAktuell=Deutsch\r\n\r\n");
+    Erzeuge();
+    F->Sprachstart();
+    F->D.VonCD = true;
+    const QByteArray vorher = Inhalt();
+    F->Englisch->setChecked(true);
+    F->SprachwahlClick(F->Englisch);
+    EXPECT_EQ(Inhalt(), vorher);
+    EXPECT_EQ(F->D.AktSprache, "Deutsch");
+    EXPECT_TRUE(F->Deutsch->isChecked());
+}
+
+TEST_F(Sprachwahl, NichtSchreibbarMeldetUndAendertNichts) {
+    // A folder in the file's place cannot be written, also not by root.
+    QDir().mkdir("sprache.ini");
+    Erzeuge();
+    F->D.AktSprache = "Deutsch";
+    const QString vorher = F->NewGame->text();
+    F->Englisch->setChecked(true);
+    F->SprachwahlClick(F->Englisch);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_TRUE(Meldungen[0].Text.contains(QDir::currentPath() + "/sprache.ini"));
+    EXPECT_EQ(F->D.AktSprache, "Deutsch");
+    EXPECT_EQ(F->NewGame->text(), vorher);
+    EXPECT_TRUE(F->Deutsch->isChecked());
+}
+
+} // namespace
