@@ -9,7 +9,8 @@ ziel=${1:-build}
 
 pakete=(g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
         googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-        xvfb xauth xdotool imagemagick x11-utils clang-format)
+        xvfb xauth xdotool imagemagick x11-utils clang-format python3
+        desktop-file-utils appstream)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -6,6 +6,7 @@
 #include "dialogs/RegelnForm.h"
 #include "dialogs/SiegForm.h"
 #include "platform/Anzeige.h"
+#include "platform/Steuerelemente.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -23,7 +24,7 @@ QLabel* Beschriftung(QWidget* eltern, int x, int y, int b, int h, const QString&
                      Qt::Alignment ausrichtung) {
     auto* l = new QLabel(text, eltern);
     l->setGeometry(x, y, b, h);
-    l->setFont(Schrift(11));
+    l->setFont(DialogSchrift(11));
     l->setAlignment(ausrichtung | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
@@ -75,11 +76,11 @@ void TMainform::BaueFenster() {
     QPalette p = flaeche->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
     flaeche->setPalette(p);
-    flaeche->setFont(Schrift(11));
+    flaeche->setFont(DialogSchrift(11));
     setCentralWidget(flaeche);
 
     PRegeln = new TTafel(flaeche, 5, 5, 430, 24);
-    PRegeln->setFont(Schrift(11));
+    PRegeln->setFont(DialogSchrift(11));
     PRegeln->SetzeCaption("Spielregeln : Klassisch");
 
     PSpielfeld = new TTafel(flaeche, 5, 27, 430, 430);
@@ -90,7 +91,7 @@ void TMainform::BaueFenster() {
     };
 
     PSpielstand = new TTafel(flaeche, 5, 455, 430, 26);
-    PSpielstand->setFont(Schrift(13, true));
+    PSpielstand->setFont(DialogSchrift(13, true));
     PSpielstand->SetzeCaption("0 : 0");
     LSpieler1 = Beschriftung(PSpielstand, 15, 7, 110, 13, "Spieler", Qt::AlignLeft);
     Sek1 = Beschriftung(PSpielstand, 128, 7, 43, 13, "0 Sek.", Qt::AlignRight);
@@ -111,7 +112,7 @@ void TMainform::BaueFenster() {
 
 void TMainform::BaueMenue() {
     QMenuBar* leiste = menuBar();
-    leiste->setFont(Schrift(12));
+    leiste->setFont(DialogSchrift(12));
     Spiel = leiste->addMenu("&Spiel");
     NewGame = Spiel->addAction("&Neues Turnier", this, [this] { NewGameClick(false); });
     N2 = Spiel->addSeparator();

@@ -3,14 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-QFont Schrift(int pixel, bool fett) {
-    QFont f("Liberation Sans");
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
 TTafel::TTafel(QWidget* eltern, int x, int y, int b, int h) : QFrame(eltern) {
     setGeometry(x, y, b, h);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);

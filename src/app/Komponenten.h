@@ -30,7 +30,3 @@ class TSpielfeld : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 };
-
-// The window's font: a sans-serif face with the metrics of the classic
-// 8-point dialog font, at a height in pixels.
-QFont Schrift(int pixel, bool fett = false);
