@@ -20,6 +20,8 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int Kanaele = 2;
 constexpr long long BytesJeSekunde = Rate * Kanaele * 2;
+// Frames mixed at a time: 23 ms, short enough for a click to follow the
+// mouse at once, long enough for FluidSynth on a busy machine.
 constexpr int Puffer = 1024;
 constexpr int EffektKanal = 0;
 // A handful of effects in a handful of folders; beyond that something odd
@@ -90,7 +92,9 @@ bool SdlKlang::GeraetVorhanden() {
     std::lock_guard sperre(mutex_);
     if (offen_) return true;
     if (!Oeffne()) return false;
-    Schliesse();
+    // Closing waits for SDL's audio thread to finish its current buffer;
+    // leave that to the watcher so that the window is not kept waiting.
+    RuheFruehestens(Uhr::now());
     return true;
 }
 

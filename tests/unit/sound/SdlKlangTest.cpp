@@ -161,7 +161,7 @@ TEST_F(KlangTest, GeraetSchliesstSichNurWennNichtsMehrSpielt) {
     };
 
     EXPECT_TRUE(klang.GeraetVorhanden());
-    EXPECT_FALSE(klang.GeraetOffen());
+    EXPECT_TRUE(schliesstSich());
 
     klang.SpieleEffekt("ton.wav");
     EXPECT_TRUE(klang.GeraetOffen());
