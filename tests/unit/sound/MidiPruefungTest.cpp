@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,33 +13,24 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Kopf(int format, int spuren, int teilung, std::uint8_t laenge = 6) {
-    return {'M',
-            'T',
-            'h',
-            'd',
-            0,
-            0,
-            0,
-            laenge,
-            0,
-            static_cast<std::uint8_t>(format),
-            0,
-            static_cast<std::uint8_t>(spuren),
-            static_cast<std::uint8_t>(teilung >> 8),
-            static_cast<std::uint8_t>(teilung)};
+// Appends a big-endian number of `bytes` bytes.
+void Gross(Bytes& b, std::uint32_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
+Bytes Kopf(int format, int spuren, int teilung, std::uint32_t laenge = 6) {
+    Bytes b = {'M', 'T', 'h', 'd'};
+    Gross(b, laenge, 4);
+    Gross(b, format, 2);
+    Gross(b, spuren, 2);
+    Gross(b, teilung, 2);
+    return b;
+}
+
+// A track chunk; `mehrLaenge` makes its length field claim more than it holds.
 Bytes Spur(const Bytes& ereignisse, int mehrLaenge = 0) {
-    const auto n = static_cast<std::uint32_t>(static_cast<int>(ereignisse.size()) + mehrLaenge);
-    Bytes b = {'M',
-               'T',
-               'r',
-               'k',
-               static_cast<std::uint8_t>(n >> 24),
-               static_cast<std::uint8_t>(n >> 16),
-               static_cast<std::uint8_t>(n >> 8),
-               static_cast<std::uint8_t>(n)};
+    Bytes b = {'M', 'T', 'r', 'k'};
+    Gross(b, static_cast<std::uint32_t>(static_cast<int>(ereignisse.size()) + mehrLaenge), 4);
     b.insert(b.end(), ereignisse.begin(), ereignisse.end());
     return b;
 }
@@ -117,6 +112,44 @@ TEST(MidiPruefung, NimmtNurWohlgeformteDateienMitLaengeAn) {
          false},
     };
     for (const auto& f : faelle) EXPECT_EQ(MidiSpielbar(f.daten), f.spielbar) << f.name;
+}
+
+} // namespace
+
+namespace {
+
+Bytes LiesAsset(const char* name) {
+    const char* testdaten = std::getenv("WUPE_TESTDATEN");
+    const auto pfad =
+        std::filesystem::path(testdaten ? testdaten : "tests") / ".." / "assets" / name;
+    std::ifstream ein(pfad, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(ein), {});
+}
+
+std::uint32_t Klein(const Bytes& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b.at(at + static_cast<std::size_t>(i));
+    return v;
+}
+
+// The game's own sound files: the music passes the check above, the effects
+// are short 16-bit mono PCM waves.
+TEST(MitgelieferteKlaenge, SindSpielbarUndKurz) {
+    EXPECT_TRUE(MidiSpielbar(LiesAsset("sound.mid")));
+    const std::pair<const char*, double> effekte[] = {
+        {"ton1.wav", 1.0}, {"ton2.wav", 1.0}, {"ton3.wav", 2.5}, {"ton4.wav", 2.5}};
+    for (const auto& [name, hoechstens] : effekte) {
+        SCOPED_TRACE(name);
+        const Bytes w = LiesAsset(name);
+        ASSERT_GE(w.size(), 44u);
+        EXPECT_EQ(std::string(w.begin(), w.begin() + 4), "RIFF");
+        EXPECT_EQ(Klein(w, 20, 2), 1u); // PCM
+        EXPECT_EQ(Klein(w, 22, 2), 1u); // mono
+        EXPECT_EQ(Klein(w, 34, 2), 16u);
+        const double sekunden = static_cast<double>(Klein(w, 40, 4)) / Klein(w, 28, 4);
+        EXPECT_GT(sekunden, 0.05);
+        EXPECT_LT(sekunden, hoechstens);
+    }
 }
 
 } // namespace
