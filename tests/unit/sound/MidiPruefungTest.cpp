@@ -120,8 +120,10 @@ namespace {
 
 Bytes LiesAsset(const char* name) {
     const char* testdaten = std::getenv("WUPE_TESTDATEN");
-    const auto pfad =
-        std::filesystem::path(testdaten ? testdaten : "tests") / ".." / "assets" / name;
+    // ctest does not always hand the variable on; the source tree is known.
+    const auto tests = testdaten ? std::filesystem::path(testdaten)
+                                 : std::filesystem::path(__FILE__).parent_path() / ".." / "..";
+    const auto pfad = tests / ".." / "assets" / name;
     std::ifstream ein(pfad, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(ein), {});
 }
