@@ -27,7 +27,9 @@ constexpr int EffektKanal = 0;
 // A handful of effects in a handful of folders; beyond that something odd
 // is going on and the cache starts afresh.
 constexpr std::size_t MaxEffekte = 16;
-// Far beyond any background music; keeps a wrong file from filling memory.
+// Far beyond any effect or background music; keeps a wrong file from
+// filling memory and stalling the click that asked for it.
+constexpr std::uintmax_t MaxEffekt = 16u << 20;
 constexpr std::uintmax_t MaxMusik = 16u << 20;
 constexpr const char* TimGm6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
@@ -187,7 +189,7 @@ Mix_Chunk* SdlKlang::Lade(const std::string& datei) {
     if (effekte_.size() >= MaxEffekte) GibEffekteFrei();
     // A file that does not load is remembered as such, so it is not read
     // again for every click until it changes.
-    Mix_Chunk* klang = Mix_LoadWAV(pfad.c_str());
+    Mix_Chunk* klang = groesse <= MaxEffekt ? Mix_LoadWAV(pfad.c_str()) : nullptr;
     effekte_[pfad] = Effekt{zeit, groesse, klang};
     return klang;
 }
