@@ -7,7 +7,7 @@
 #include <string>
 
 class Klang {
-public:
+  public:
     virtual ~Klang() = default;
     // Whether an audio output device can be used; asked once at start-up.
     virtual bool GeraetVorhanden() = 0;
