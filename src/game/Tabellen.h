@@ -6,13 +6,15 @@
 #include <cstdint>
 
 // Index 0 is "no cell" and holds -1, so a test for a player's stone fails there.
+// clang-format off
 inline constexpr std::array<std::int32_t, 26> Startbrett = {
-    -1,           //
-    2, 2, 2, 2, 2, //
-    2, 0, 0, 0, 2, //
-    0, 0, 0, 0, 0, //
-    1, 0, 0, 0, 1, //
+    -1,
+    2, 2, 2, 2, 2,
+    2, 0, 0, 0, 2,
+    0, 0, 0, 0, 0,
+    1, 0, 0, 0, 1,
     1, 1, 1, 1, 1};
+// clang-format on
 
 // Cell offset of directions 1..8 (index 0 unused): up-left, up, up-right,
 // left, right, down-left, down, down-right.

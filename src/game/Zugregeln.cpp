@@ -9,14 +9,22 @@ namespace {
 bool QuelleErlaubt(int d, int a) {
     bool links = a % 5 == 1, rechts = a % 5 == 0;
     switch (d) {
-    case 1: return a >= 7 && !links;
-    case 2: return a >= 6;
-    case 3: return a >= 6 && !rechts;
-    case 4: return a >= 2 && !links;
-    case 5: return a <= 24 && !rechts;
-    case 6: return a <= 20 && !links;
-    case 7: return a <= 20;
-    case 8: return a <= 19 && !rechts;
+    case 1:
+        return a >= 7 && !links;
+    case 2:
+        return a >= 6;
+    case 3:
+        return a >= 6 && !rechts;
+    case 4:
+        return a >= 2 && !links;
+    case 5:
+        return a <= 24 && !rechts;
+    case 6:
+        return a <= 20 && !links;
+    case 7:
+        return a <= 20;
+    case 8:
+        return a <= 19 && !rechts;
     }
     return false;
 }

@@ -23,10 +23,10 @@ inline constexpr int Nein = 7;
 
 struct DateiDialogWunsch {
     QString Titel;
-    QString Filter;          // "Turnierdateien (*.SAV)|*.SAV"
-    QString Erweiterung;     // default extension, without dot
-    QString Ordner;          // initial folder
-    bool Speichern = false;  // save dialog (asks before overwriting)
+    QString Filter;         // "Turnierdateien (*.SAV)|*.SAV"
+    QString Erweiterung;    // default extension, without dot
+    QString Ordner;         // initial folder
+    bool Speichern = false; // save dialog (asks before overwriting)
 };
 
 struct Plattform {
