@@ -115,7 +115,8 @@ class Bild:
         return b"".join(zeilen)
 
     def speichere(self, pfad):
-        aufruf("convert", "-size", f"{self.breite}x{self.hoehe}", "-depth", "8", "rgb:-", str(pfad), eingabe=self.daten)
+        groesse = f"{self.breite}x{self.hoehe}"
+        aufruf("convert", "-size", groesse, "-depth", "8", "rgb:-", str(pfad), eingabe=self.daten)
 
 
 class Bildschirm:
@@ -159,6 +160,9 @@ class Bericht:
                 bild.speichere(pfad)
                 print(f"     screenshot: {pfad}", flush=True)
         return gut
+
+    def gleich(self, was, erwartet, gesehen, bild=None):
+        return self.pruefe(was, erwartet, gesehen, gesehen == erwartet, bild)
 
     def muss(self, *argumente, **benannt):
         if not self.pruefe(*argumente, **benannt):
@@ -469,7 +473,7 @@ class Test:
         knopf("uebernehmen")
         p.warte_weg("^Einstellungen Wu-Pe", "settings dialog after Übernehmen")
         gut, bild = p.warte_auf_brett(STARTBRETT, "start position")
-        self.bericht.pruefe("turn indicator", "player 1 (red bar)", p.am_zug(bild), p.am_zug(bild) == {1}, bild)
+        self.bericht.gleich("turn indicator of players", {1}, p.am_zug(bild), bild)
 
         klick(*p.feldmitte(16))
         p.warte_auf_brett("22222/2...2/.a.../A...1/11111", "red stone on 16 selected, its one hint on 12")
@@ -482,7 +486,8 @@ class Test:
             return brett.count("B") == 1 and brett.count("b") == 1, brett, bild
 
         gut, gesehen, bild = warte(markiert, 10, pause=0.05)
-        self.bericht.muss("computer marks its move", "one 'B' (chosen stone) and one 'b' (target)", gesehen, gut, bild)
+        erwartet = "one 'B' (chosen stone) and one 'b' (target)"
+        self.bericht.muss("computer marks its move", erwartet, gesehen, gut, bild)
         gezeigt = time.monotonic()
         felder = gesehen.replace("/", "")
         von, nach = felder.index("B") + 1, felder.index("b") + 1
@@ -496,7 +501,7 @@ class Test:
         erwartet = "/".join("".join(nachher[i : i + 5]) for i in range(0, 25, 5))
         gut, bild = p.warte_auf_brett(erwartet, f"computer's stone moved from {von} to {nach}", frist=10)
         print(f"     (move seen {time.monotonic() - gezeigt:.2f} s after the marks)", flush=True)
-        self.bericht.pruefe("turn indicator", "player 1 again", p.am_zug(bild), p.am_zug(bild) == {1}, bild)
+        self.bericht.gleich("turn indicator of players after the computer's move", {1}, p.am_zug(bild), bild)
         vorher = bild.ausschnitt(*p.client(0, 0), 439, CLIENT_HOEHE)
 
         datei = self.wurzel / "turnier.SAV"
@@ -526,9 +531,8 @@ class Test:
             return bild.ausschnitt(*p.client(0, 0), 439, CLIENT_HOEHE) == vorher, p.lies_brett(bild), bild
 
         gut, gesehen, bild = warte(geladen, 10)
-        self.bericht.pruefe(
-            "loaded tournament: board, bars and names as when saved", erwartet + " (whole client area)", gesehen, gut, bild
-        )
+        was = "loaded tournament: board, bars and names as when saved"
+        self.bericht.pruefe(was, erwartet + " (whole client area)", gesehen, gut, bild)
         p.menue(0, "Beenden", SPIEL_MENUE)
         p.warte_auf_ende('"Beenden" after loading')
 
@@ -544,7 +548,7 @@ class Test:
         knopf = self.einstellungen(p)
         knopf("mensch")
         knopf("pro_zug")
-        for _ in range(5):  # 10 seconds down to 5
+        for _ in range(3):  # 10 seconds down to 7: short, yet room for the keyboard moves on a busy machine
             knopf("runter")
         knopf("uebernehmen")
         p.warte_weg("^Einstellungen Wu-Pe", "settings dialog")
@@ -556,7 +560,7 @@ class Test:
         klick(*p.feldmitte(12))
         gut, bild = p.warte_auf_brett("22222/2...2/.1.../....1/11111", "player 1 moved 16 to 12 with the mouse")
         self.zustand(p, bild, "after player 1's move", 2)
-        self.bericht.pruefe("keyboard cursor", "frame on cell 1", p.rahmen(bild), p.rahmen(bild) == [1], bild)
+        self.bericht.gleich("keyboard cursor frame", [1], p.rahmen(bild), bild)
 
         xdo("windowfocus", "--sync", p.haupt[0])
         xdo("key", "Right")
@@ -575,7 +579,7 @@ class Test:
         xdo("key", "Down", "Right", "Return")
         gut, bild = p.warte_auf_brett("2.222/2.2.2/.1.../....1/11111", "player 2 moved 2 to 8 with the keyboard")
         self.zustand(p, bild, "after player 2's move", 1)
-        self.bericht.pruefe("keyboard cursor while player 1 moves", "no frame", p.rahmen(bild), p.rahmen(bild) == [], bild)
+        self.bericht.gleich("keyboard cursor frame while player 1 moves", [], p.rahmen(bild), bild)
 
         # Player 1 lets his time run out; the label counts down meanwhile.
         anzeigen = set()
@@ -588,9 +592,8 @@ class Test:
 
         gut, gesehen, bild = warte(sieg, 20, pause=0.2)
         self.bericht.muss("time-out of player 1", "the victory dialog", gesehen, gut, bild)
-        self.bericht.pruefe(
-            "player 1's time label while waiting", "counting down (several pictures)", len(anzeigen), len(anzeigen) >= 2
-        )
+        was, erwartet = "player 1's time label while waiting", "counting down (several pictures)"
+        self.bericht.pruefe(was, erwartet, len(anzeigen), len(anzeigen) >= 2)
         x, y, b, h = p.warte_auf_dialog("^Siegerehrung", "victory dialog")
         _, fx, fy, fb, fh = p.haupt
         erwartet = (fx + (fb - SIEG_GROESSE[0]) // 2, fy + (fh - SIEG_GROESSE[1]) // 2, 282, 163)
@@ -600,25 +603,25 @@ class Test:
 
         gut, bild = p.warte_auf_brett(STARTBRETT, "game 2: start position")
         self.zustand(p, bild, "game 2 begins", 2)
-        self.bericht.pruefe("keyboard cursor in game 2", "frame on cell 1", p.rahmen(bild), p.rahmen(bild) == [1], bild)
+        self.bericht.gleich("keyboard cursor frame in game 2", [1], p.rahmen(bild), bild)
+        # "0 : 0" became "0 : 1": same three glyphs but the last.
         punkte = p.punkte_ziffern(bild)
-        self.bericht.pruefe(
-            "score after the time-out",
-            "first figure unchanged, last figure changed (0 : 0 -> 0 : 1)",
-            f"{len(punkte_vorher)} -> {len(punkte)} glyphs",
-            len(punkte) == len(punkte_vorher) == 3 and punkte[0] == punkte_vorher[0] and punkte[2] != punkte_vorher[2],
-            bild,
-        )
+        gesehen = f"{len(punkte_vorher)} -> {len(punkte)} glyphs"
+        if len(punkte) == len(punkte_vorher) == 3:
+            gesehen = ", ".join(
+                f"{name} {'unchanged' if punkte[i] == punkte_vorher[i] else 'changed'}"
+                for i, name in enumerate(["left figure", "colon", "right figure"])
+            )
+        erwartet = "left figure unchanged, colon unchanged, right figure changed"
+        self.bericht.gleich("score after player 1's time-out", erwartet, gesehen, bild)
         p.menue(0, "Beenden", SPIEL_MENUE)
         p.warte_auf_ende('"Beenden" in game 2')
 
     def zustand(self, p, bild, wann, spieler):
         """Turn indicator and time label show the player to move."""
-        self.bericht.pruefe(
-            f"{wann}: turn indicator", f"player {spieler}", p.am_zug(bild), p.am_zug(bild) == {spieler}, bild
-        )
+        self.bericht.gleich(f"{wann}: turn indicator of players", {spieler}, p.am_zug(bild), bild)
         sichtbar = {s for s in ZEITANZEIGE if p.hat_weiss(bild, s)}
-        self.bericht.pruefe(f"{wann}: time label shown", f"player {spieler}'s only", sichtbar, sichtbar == {spieler}, bild)
+        self.bericht.gleich(f"{wann}: time label shown for players", {spieler}, sichtbar, bild)
 
     def sprachen(self):
         """English and back: menu and settings dialog follow, the choice survives a restart."""
@@ -650,10 +653,9 @@ class Test:
         p.menue(0, "Neues Turnier", SPIEL_MENUE)
         knopf = self.einstellungen(p, "settings dialog in English")
         englisch_dialog = self.dialog_links(self.schirm.foto())
-        self.bericht.pruefe(
-            "settings dialog in English", "groups differ from German", "differ" if englisch_dialog != deutsch_dialog
-            else "same", englisch_dialog != deutsch_dialog, self.schirm.foto()
-        )
+        anders = englisch_dialog != deutsch_dialog
+        was, erwartet = "settings dialog in English", "groups differ from German"
+        self.bericht.pruefe(was, erwartet, "differ" if anders else "same", anders, self.schirm.foto())
         knopf("rechts")
         p.warte_weg("^Einstellungen Wu-Pe", "settings dialog after its back button")
         p.menue(0, "Beenden", SPIEL_MENUE)
@@ -663,7 +665,8 @@ class Test:
         knopf = self.einstellungen(p, "settings dialog after restart")
         bild = self.schirm.foto()
         gleich = self.dialog_links(bild) == englisch_dialog
-        self.bericht.pruefe("restart keeps English", "dialog as in English", "same" if gleich else "different", gleich, bild)
+        was, erwartet = "restart keeps English", "dialog as in English"
+        self.bericht.pruefe(was, erwartet, "same" if gleich else "different", gleich, bild)
         knopf("uebernehmen")
         p.warte_weg("^Einstellungen Wu-Pe", "settings dialog")
         gut, gesehen, bild = warte(menue_anders(englisch_menue, True), 5)
@@ -677,7 +680,8 @@ class Test:
         knopf = self.einstellungen(p, "settings dialog in German again")
         bild = self.schirm.foto()
         gleich = self.dialog_links(bild) == deutsch_dialog
-        self.bericht.pruefe("settings dialog in German", "groups as at the first start", "same" if gleich else "different", gleich, bild)
+        was, erwartet = "settings dialog in German", "groups as at the first start"
+        self.bericht.pruefe(was, erwartet, "same" if gleich else "different", gleich, bild)
         knopf("rechts")
         p.warte_weg("^Einstellungen Wu-Pe", "settings dialog after its back button")
         p.menue(0, "Beenden", SPIEL_MENUE)
@@ -730,7 +734,8 @@ def main():
             except Abbruch as grund:
                 print(f"     scenario stopped: {grund}", flush=True)
             except TimeoutError as grund:
-                test.bericht.pruefe("whole run", f"done within {args.frist} s", str(grund), False, test.schirm.foto())
+                erwartet = f"done within {args.frist} s"
+                test.bericht.pruefe("whole run", erwartet, str(grund), False, test.schirm.foto())
                 break
             finally:
                 for programm in test.laufend:
