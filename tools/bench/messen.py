@@ -95,6 +95,12 @@ def hauptfenster():
     return beste
 
 
+def im_client(fenster, punkt):
+    """Screen coordinates of a point in the main window's client area."""
+    fx, fy, _, fh = fenster
+    return fx + punkt[0], fy + fh - CLIENT_HOEHE + punkt[1]
+
+
 def warte(bedingung, frist, pause=0.002):
     ende = time.perf_counter() + frist
     while time.perf_counter() < ende:
@@ -282,11 +288,10 @@ def main():
         # A first start warms the file cache and tells where the window lies.
         p = Programm(exe, lauf, anzeige.name)
         programme.append(p)
-        fenster = None
         if not warte(lambda: bool(hauptfenster()), 30, 0.05):
             sys.exit("the main window did not appear")
         fenster = hauptfenster()
-        mitte1 = (fenster[0] + ZELLE1_MITTE[0], fenster[1] + fenster[3] - CLIENT_HOEHE + ZELLE1_MITTE[1])
+        mitte1 = im_client(fenster, ZELLE1_MITTE)
         warte(lambda: blauer_stein(x11.pixel(*mitte1)), 30)
         p.beende()
 
@@ -314,7 +319,7 @@ def main():
         time.sleep(2)
         print("idle periods ...", file=sys.stderr)
         perioden.append(("idle, nothing played yet", leerlauf(pid, args.leerlauf)))
-        mitte16 = (fenster[0] + ZELLE16_MITTE[0], fenster[1] + fenster[3] - CLIENT_HOEHE + ZELLE16_MITTE[1])
+        mitte16 = im_client(fenster, ZELLE16_MITTE)
         klick(*mitte16)  # selects a stone: effect ton1.wav
         effekt_geraet = warte(lambda: any(t[0].startswith("SDLAudio") for t in threads(pid).values()), 2, 0.01)
         klick(*mitte16)  # and drops it, silently
