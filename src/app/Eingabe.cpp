@@ -12,37 +12,40 @@ std::uint8_t ErmittleFeld(int x, int y) {
     return 0;
 }
 
-void TMainform::SpielfeldMouseDown(Qt::MouseButton knopf, int x, int y) {
+// The first input selects the stone of `spieler` on `feld`, if it can move;
+// the second moves it there, or drops the selection. Mouse and keyboard
+// work alike, each for its own player.
+void TMainform::WaehleOderZiehe(std::uint8_t feld, std::uint8_t spieler) {
     TTurnier& t = D.Turnier;
-    if (t.AmZug == 1 && knopf == Qt::LeftButton) {
-        if (D.Startfeld == 0) {
-            if (t.Zeitmodus != 0 && !Uhr.isActive()) Uhr.start();
-            D.Startfeld = ErmittleFeld(x, y);
-            if (t.Brett[D.Startfeld] != 1 || !ZugMoeglich(D.Startfeld)) {
-                D.Startfeld = 0;
-            } else if (D.SoundKarte && TonAn->isChecked()) {
-                SpieleEffekt("ton1.wav");
-            }
-            SpielfeldPaint();
-        } else {
-            D.Zielfeld = ErmittleFeld(x, y);
-            bool gezogen = false;
-            for (int d = 1; d <= 8 && !gezogen; ++d) {
-                if (D.Startfeld + Richtung[d] == D.Zielfeld && D.Richtungen[d] == 1) {
-                    if (D.SoundKarte && TonAn->isChecked()) SpieleEffekt("ton2.wav");
-                    t.Brett[D.Startfeld] = t.Brett[D.Zielfeld];
-                    t.Brett[D.Zielfeld] = 1;
-                    D.Startfeld = 0;
-                    SpielerWechsel();
-                    gezogen = true;
-                }
-            }
-            if (!gezogen) {
-                D.Startfeld = 0;
-                SpielfeldPaint();
-            }
+    if (D.Startfeld == 0) {
+        if (t.Zeitmodus != 0 && !Uhr.isActive()) Uhr.start();
+        D.Startfeld = feld <= 25 ? feld : 0;
+        if (t.Brett[D.Startfeld] != spieler || !ZugMoeglich(D.Startfeld)) {
+            D.Startfeld = 0;
+        } else if (D.SoundKarte && TonAn->isChecked()) {
+            SpieleEffekt("ton1.wav");
+        }
+        SpielfeldPaint();
+        return;
+    }
+    D.Zielfeld = feld;
+    for (int d = 1; d <= 8; ++d) {
+        if (D.Startfeld + Richtung[d] == D.Zielfeld && D.Richtungen[d] == 1) {
+            if (D.SoundKarte && TonAn->isChecked()) SpieleEffekt("ton2.wav");
+            t.Brett[D.Startfeld] = t.Brett[D.Zielfeld];
+            t.Brett[D.Zielfeld] = spieler;
+            D.Startfeld = 0;
+            SpielerWechsel();
+            return;
         }
     }
+    D.Startfeld = 0;
+    SpielfeldPaint();
+}
+
+void TMainform::SpielfeldMouseDown(Qt::MouseButton knopf, int x, int y) {
+    const TTurnier& t = D.Turnier;
+    if (t.AmZug == 1 && knopf == Qt::LeftButton) WaehleOderZiehe(ErmittleFeld(x, y), 1);
     if (t.Gegner == 0 && t.AmZug == 2 && !Uhr.isActive()) ComputerZug();
 }
 
@@ -78,33 +81,7 @@ void TMainform::FormKeyDown(int vk) {
     switch (vk) {
     case 13:
     case 32:
-        if (D.Startfeld == 0) {
-            if (t.Zeitmodus != 0 && !Uhr.isActive()) Uhr.start();
-            D.Startfeld = c;
-            if (c < 1 || c > 25 || t.Brett[D.Startfeld] != 2 || !ZugMoeglich(D.Startfeld)) {
-                D.Startfeld = 0;
-            } else if (D.SoundKarte && TonAn->isChecked()) {
-                SpieleEffekt("ton1.wav");
-            }
-            SpielfeldPaint();
-        } else {
-            D.Zielfeld = c;
-            bool gezogen = false;
-            for (int d = 1; d <= 8 && !gezogen; ++d) {
-                if (D.Startfeld + Richtung[d] == D.Zielfeld && D.Richtungen[d] == 1) {
-                    if (D.SoundKarte && TonAn->isChecked()) SpieleEffekt("ton2.wav");
-                    t.Brett[D.Startfeld] = t.Brett[D.Zielfeld];
-                    t.Brett[D.Zielfeld] = 2;
-                    D.Startfeld = 0;
-                    SpielerWechsel();
-                    gezogen = true;
-                }
-            }
-            if (!gezogen) {
-                D.Startfeld = 0;
-                SpielfeldPaint();
-            }
-        }
+        WaehleOderZiehe(c, 2);
         break;
     case 27:
         D.Startfeld = 0;

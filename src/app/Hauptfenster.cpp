@@ -102,12 +102,6 @@ void TMainform::BaueFenster() {
     SFarbe1 = Farbbalken(PSpielstand, 3, 4, B.SFarbe1);
     SFarbe2 = Farbbalken(PSpielstand, 419, 4, B.SFarbe2);
 
-    adjustSize();
-    setFixedSize(sizeHint());
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r = s->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
 }
 
 void TMainform::BaueMenue() {
@@ -167,6 +161,15 @@ void TMainform::BaueMenue() {
 
     Hilfe = leiste->addAction("&Hilfe", this, [this] { HilfeClick(); });
     Info = leiste->addAction("&Info", this, [this] { InfoClick(); });
+
+    // With the menu in place the window has its final size: fixed, and in
+    // the centre of the screen.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
 }
 
 bool TMainform::FormCreate() {

@@ -81,6 +81,7 @@ class TMainform : public QMainWindow {
     bool ZugMoeglich(std::uint8_t feld);
     bool ZugMoeglich(std::uint8_t feld, std::uint8_t spieler);
     void SpielfeldMouseDown(Qt::MouseButton knopf, int x, int y);
+    void WaehleOderZiehe(std::uint8_t feld, std::uint8_t spieler);
     void FormKeyDown(int vkCode);
     void UhrTimer();
     void SpielerWechsel();

@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Wu-Pe");
-    QApplication::setApplicationDisplayName("Wu-Pe");
     QGuiApplication::setDesktopFileName("org.wupe.WuPe");
     Plattform plattform = Plattform::Standard();
     auto klang = ErzeugeSdlKlang();
