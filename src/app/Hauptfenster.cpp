@@ -101,7 +101,6 @@ void TMainform::BaueFenster() {
     LSpieler2 = Beschriftung(PSpielstand, 304, 7, 110, 13, "Computer", Qt::AlignRight);
     SFarbe1 = Farbbalken(PSpielstand, 3, 4, B.SFarbe1);
     SFarbe2 = Farbbalken(PSpielstand, 419, 4, B.SFarbe2);
-
 }
 
 void TMainform::BaueMenue() {
