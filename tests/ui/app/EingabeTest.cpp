@@ -4,6 +4,7 @@
 #include "unit/game/Brettbild.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace {
 
@@ -175,6 +176,28 @@ TEST_F(Tastatur, EnterAufFremdemOderLeeremFeldStartetNurDieUhr) {
         EXPECT_EQ(F->D.Startfeld, 0) << feld;
     }
     EXPECT_TRUE(F->Uhr.isActive());
+}
+
+} // namespace
+
+namespace {
+
+// Keys typed into the window reach the handler once each, also while a
+// control of the window has the focus.
+TEST_F(Tastatur, EchteTastenKommenGenauEinmalAn) {
+    Antworten.push_back(Ergebnis(ModalResult::Abbrechen)); // the first settings dialog
+    F->show();
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    F->D.Cursorfeld = 13;
+    QTest::keyClick(F.get(), Qt::Key_Right);
+    EXPECT_EQ(F->D.Cursorfeld, 14);
+    QTest::keyClick(F->Spielfeld, Qt::Key_Up);
+    EXPECT_EQ(F->D.Cursorfeld, 9);
+    QTest::keyClick(F.get(), Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(F->D.Cursorfeld, 8);
+    QTest::keyClick(F.get(), Qt::Key_Return);
+    EXPECT_EQ(F->D.Startfeld, 0); // cell 8 is empty
 }
 
 } // namespace
