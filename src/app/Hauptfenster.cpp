@@ -44,7 +44,7 @@ QLabel* Farbbalken(QWidget* eltern, int x, int y, const QImage& bild) {
 } // namespace
 
 TMainform::TMainform(Plattform& plattform, Klang& klang)
-    : P(plattform), K(klang), B(Bilder::Laden()) {
+    : P(plattform), K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))) {
     BaueFenster();
     BaueMenue();
     Uhr.setInterval(1000);
