@@ -1,22 +1,13 @@
 // Saving and loading a tournament from the main menu, and what follows a
 // successful load from either place.
 #include "app/Hauptfenster.h"
-#include "files/Turnierdatei.h"
+#include "dialogs/Dateiwahl.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
 const QString Filter = "Turnierdateien (*.SAV)|*.SAV";
-
-// Every file dialog starts where the last one left off; before that in the
-// working directory, or in the home folder when running from a disc.
-QString StartOrdner(const Spieldaten& d) {
-    if (!d.LetzterOrdner.empty()) return QString::fromStdString(d.LetzterOrdner);
-    return d.VonCD ? QDir::homePath() : QDir::currentPath();
-}
 
 } // namespace
 
@@ -27,14 +18,9 @@ void TMainform::SaveGameClick() {
     w.Titel = "Turnier speichern";
     w.Filter = Filter;
     w.Erweiterung = "SAV";
-    w.Ordner = StartOrdner(D);
     w.Speichern = true;
-    const QString pfad = P.WaehleDatei(w);
-    if (!pfad.isEmpty()) {
-        D.LetzterOrdner = QFileInfo(pfad).absolutePath().toStdString();
-        if (!SchreibeTurnierdatei(pfad.toStdString(), D.Turnier))
-            P.Meldung(QString::fromUtf8(TextSpeicherFehler), "Fehler", std::nullopt);
-    }
+    const QString pfad = WaehleTurnierdatei(P, D, w);
+    if (!pfad.isEmpty()) SpeichereTurnierdatei(P, pfad, D.Turnier);
     if (lief) Uhr.start();
 }
 
@@ -44,21 +30,8 @@ void TMainform::LoadGameClick() {
     w.Titel = "Turnier laden";
     w.Filter = Filter;
     w.Erweiterung = "SAV";
-    w.Ordner = StartOrdner(D);
-    const QString pfad = P.WaehleDatei(w);
-    if (pfad.isEmpty()) return;
-    D.LetzterOrdner = QFileInfo(pfad).absolutePath().toStdString();
-    switch (LiesTurnierdatei(pfad.toStdString(), D.Turnier)) {
-    case LadeErgebnis::Ok:
-        NachDemLaden(false);
-        break;
-    case LadeErgebnis::LesenFehlgeschlagen:
-        P.Meldung(QString::fromUtf8(TextLadeFehler), "Fehler", std::nullopt);
-        break;
-    case LadeErgebnis::FalscheDaten:
-        P.Meldung(QString::fromUtf8(TextFalscheDaten), "Fehler", std::nullopt);
-        break;
-    }
+    const QString pfad = WaehleTurnierdatei(P, D, w);
+    if (!pfad.isEmpty() && LadeTurnierdatei(P, pfad, D.Turnier)) NachDemLaden(false);
 }
 
 // `musikZuletzt`: after a load from the settings dialog its caller restarts

@@ -1,8 +1,9 @@
 #include "dialogs/Optionenform.h"
 
+#include "dialogs/Dateiwahl.h"
+
 #include "dialogs/RegelnForm.h"
 #include "display/Bilder.h"
-#include "files/Turnierdatei.h"
 #include "game/Codepage.h"
 #include "game/Spieldaten.h"
 #include "platform/Steuerelemente.h"
@@ -297,29 +298,7 @@ void TOptionenform::reject() {
 }
 
 void TOptionenform::LadenButtonClick() {
-    // Every file dialog starts where the last one left off.
-    if (!D.LetzterOrdner.empty())
-        TurnierLaden.Ordner = QString::fromStdString(D.LetzterOrdner);
-    else
-        TurnierLaden.Ordner = D.VonCD ? QDir::homePath() : QDir::currentPath();
-    const QString pfad = P.WaehleDatei(TurnierLaden);
-    if (pfad.isEmpty()) return;
-    D.LetzterOrdner = QFileInfo(pfad).absolutePath().toStdString();
-
-    const char* fehler = nullptr;
-    switch (LiesTurnierdatei(QFile::encodeName(pfad).toStdString(), D.Turnier)) {
-    case LadeErgebnis::Ok:
-        break;
-    case LadeErgebnis::LesenFehlgeschlagen:
-        fehler = TextLadeFehler;
-        break;
-    case LadeErgebnis::FalscheDaten:
-        fehler = TextFalscheDaten;
-        break;
-    }
-    if (fehler) {
-        P.Meldung(QString::fromUtf8(fehler), QStringLiteral("Fehler"), std::nullopt);
-        return;
-    }
+    const QString pfad = WaehleTurnierdatei(P, D, TurnierLaden);
+    if (pfad.isEmpty() || !LadeTurnierdatei(P, pfad, D.Turnier)) return;
     done(ModalResult::Ja);
 }

@@ -1,0 +1,23 @@
+// The steps every tournament file dialog shares, from the main menu and from
+// the settings dialog: where the dialog starts, and how a load reports.
+#pragma once
+
+#include "platform/Plattform.h"
+
+#include <QString>
+
+struct Spieldaten;
+struct TTurnier;
+
+// Shows the file dialog, starting in the folder of the last file chosen in
+// any of them (the working directory before that, the home folder when
+// running from a disc), and remembers the folder of the chosen file. The
+// working directory itself never moves. Empty when cancelled.
+QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
+
+// Reads a tournament file into `ziel`; a failure is reported in the error
+// box and leaves `ziel` as it was.
+bool LadeTurnierdatei(Plattform& p, const QString& pfad, TTurnier& ziel);
+
+// Writes a tournament file; a failure is reported in the error box.
+bool SpeichereTurnierdatei(Plattform& p, const QString& pfad, const TTurnier& t);
