@@ -23,12 +23,7 @@ void BewerteGrundzuege(const TTurnier& t, TComputerDaten& daten, TRichtungen& ri
 }
 
 void WendeRegelnAn(const TTurnier& t, TComputerDaten& daten) {
-    const TLage lage{t,
-                     daten.Analyse[2].ImZiel,
-                     daten.Analyse[2].Vorwaerts,
-                     daten.Analyse[1].BlockiertImHeim,
-                     t.ErlaubtSenkrecht != 0,
-                     t.ErlaubtWaagerecht != 0};
+    const TLage lage = LageAus(t, daten.Analyse);
     for (int k = 1; k <= 7; ++k) {
         const std::uint8_t feld = daten.Steinfelder[k];
         if (feld == 0) continue;

@@ -2,6 +2,7 @@
 // the cells around hold. Declared here so that tests can walk the table.
 #pragma once
 
+#include "ai/Analyse.h"
 #include "game/Turnier.h"
 
 #include <array>
@@ -19,6 +20,16 @@ struct TLage {
 
     std::int32_t B(int feld) const { return Turnier.Brett[feld]; }
 };
+
+// The view of a board and its evaluation that the rules work on.
+inline TLage LageAus(const TTurnier& t, const TAnalyseFeld& analyse) {
+    return {t,
+            analyse[2].ImZiel,
+            analyse[2].Vorwaerts,
+            analyse[1].BlockiertImHeim,
+            t.ErlaubtSenkrecht != 0,
+            t.ErlaubtWaagerecht != 0};
+}
 
 struct TStellungsregel {
     std::uint8_t Feld;

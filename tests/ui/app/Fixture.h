@@ -8,6 +8,7 @@
 #include "platform/Plattform.h"
 #include "platform/Steuerelemente.h"
 #include "sound/Klang.h"
+#include "ui/dialogs/Hilfen.h"
 
 #include <QCheckBox>
 
@@ -16,25 +17,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
-struct KlangRecorder : Klang {
-    bool Geraet = true;
-    bool MusikOk = true;
-    std::vector<std::string> Effekte;
-    std::vector<std::string> Musik; // "start:<path>" / "stop"
-    bool GeraetVorhanden() override { return Geraet; }
-    void SpieleEffekt(const std::string& d) override { Effekte.push_back(d); }
-    bool StarteMusik(const std::string& p) override {
-        Musik.push_back("start:" + p);
-        return MusikOk;
-    }
-    void StoppeMusik() override { Musik.push_back("stop"); }
-};
 
 struct Meldungseintrag {
     QString Text, Titel;

@@ -30,12 +30,19 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
+// Records what the program asks of the sound device.
 struct KlangRecorder : Klang {
+    bool Geraet = true;
+    bool MusikOk = true;
     std::vector<std::string> Effekte;
-    bool GeraetVorhanden() override { return true; }
+    std::vector<std::string> Musik; // "start:<path>" / "stop"
+    bool GeraetVorhanden() override { return Geraet; }
     void SpieleEffekt(const std::string& d) override { Effekte.push_back(d); }
-    bool StarteMusik(const std::string&) override { return true; }
-    void StoppeMusik() override {}
+    bool StarteMusik(const std::string& p) override {
+        Musik.push_back("start:" + p);
+        return MusikOk;
+    }
+    void StoppeMusik() override { Musik.push_back("stop"); }
 };
 
 struct Dienste {

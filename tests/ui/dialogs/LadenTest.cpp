@@ -1,4 +1,4 @@
-#include "Hilfen.h"
+#include "Einstellungen.h"
 
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
@@ -14,13 +14,6 @@
 #include <cstring>
 
 namespace {
-
-struct Einstellungen {
-    Spieldaten d;
-    Dienste s;
-    TRegelnForm regeln{d, s.P};
-    TOptionenform form{d, regeln, s.P};
-};
 
 TTurnier GespeichertesTurnier() {
     TTurnier t = LeeresTurnier();

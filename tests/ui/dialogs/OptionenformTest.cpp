@@ -1,4 +1,4 @@
-#include "Hilfen.h"
+#include "Einstellungen.h"
 
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
@@ -12,16 +12,6 @@
 #include <cstring>
 
 namespace {
-
-struct Einstellungen {
-    Spieldaten d;
-    Dienste s;
-    TRegelnForm regeln{d, s.P};
-    TOptionenform form{d, regeln, s.P};
-
-    void Mensch() { form.RGegner->SetzeItemIndex(1); }
-    QString Zahl() const { return form.SAnzahl->text(); }
-};
 
 void Zeitboxen(Einstellungen& e, int box) {
     if (box == 1) e.form.ProZug->setChecked(true);

@@ -103,12 +103,7 @@ TEST(Spiegelbild, GespiegeltesBrettGibtGespiegelteWerte) {
             }
 
             // Which table rows this board puts to work.
-            const TLage lage{t,
-                             daten.Analyse[2].ImZiel,
-                             daten.Analyse[2].Vorwaerts,
-                             daten.Analyse[1].BlockiertImHeim,
-                             t.ErlaubtSenkrecht != 0,
-                             t.ErlaubtWaagerecht != 0};
+            const TLage lage = LageAus(t, daten.Analyse);
             for (std::size_t r = 0; r < Stellungsregeln.size(); ++r) {
                 const auto& regel = Stellungsregeln[r];
                 if (w[regel.Feld][regel.Richtung] > 0 && t.Brett[regel.Feld] == 2 &&

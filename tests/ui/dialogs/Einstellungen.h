@@ -1,0 +1,19 @@
+// A settings dialog with its rule dialog, a fresh tournament and programmed
+// desktop services.
+#pragma once
+
+#include "Hilfen.h"
+#include "dialogs/Optionenform.h"
+#include "dialogs/RegelnForm.h"
+#include "game/Spieldaten.h"
+#include "platform/Steuerelemente.h"
+
+struct Einstellungen {
+    Spieldaten d;
+    Dienste s;
+    TRegelnForm regeln{d, s.P};
+    TOptionenform form{d, regeln, s.P};
+
+    void Mensch() { form.RGegner->SetzeItemIndex(1); }
+    QString Zahl() const { return form.SAnzahl->text(); }
+};
