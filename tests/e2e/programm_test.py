@@ -293,12 +293,24 @@ class Programm:
         def probe():
             self.haupt = self.hauptfenster()
             if not self.haupt:
+                if self.prozess.poll() is not None:
+                    # Ended on its own: no point in waiting (see programm.log).
+                    return True, f"no main window, program ended with {self.prozess.returncode}", None
                 return False, "no main window", None
             bild = self.test.schirm.foto()
             art = feld_art(bild.pixel(*self.feldmitte(1)))
             return art == "2", f"cell 1 shows '{art}'", bild
 
         gut, gesehen, bild = warte(probe, 30)
+        gut = gut and self.haupt is not None
+        if not gut and self.prozess.poll() is None and shutil.which("gdb"):
+            # Still running without a window: where it hangs goes to programm.log.
+            stapel = subprocess.run(
+                ["gdb", "-p", str(self.prozess.pid), "-batch", "-ex", "thread apply all bt"],
+                capture_output=True, text=True, timeout=60,
+            )
+            self.log.write(stapel.stdout)
+            self.log.flush()
         self.test.bericht.muss("main window painted", "a blue stone on cell 1", gesehen, gut, bild)
         return bild
 
@@ -715,6 +727,10 @@ def main():
             sys.exit(f"{werkzeug} is missing")
     shutil.rmtree(args.ablage, ignore_errors=True)
     args.ablage.mkdir(parents=True)
+    # xvfb-run may hand over before its server takes connections; a program
+    # started then cannot open the display and ends at once.
+    if not warte(lambda: (aufruf("xdotool", "getdisplaygeometry")[0] == 0, "", None), 15)[0]:
+        sys.exit(f"the X server on {os.environ['DISPLAY']} does not answer")
 
     def zu_lange(*_):
         raise TimeoutError(f"gave up after {args.frist} s")
