@@ -4,6 +4,8 @@
 #include "game/Spieldaten.h"
 #include "platform/Steuerelemente.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -13,7 +15,18 @@ struct Sieg {
     Dienste s;
     KlangRecorder k;
     TSiegForm form{d, k, s.P};
+    qint64 Jetzt = 0; // the dialog's clock, in milliseconds
+    Sieg() {
+        form.Uhrzeit = [this] { return Jetzt; };
+    }
 };
+
+// A key event as the window system sends it; a held key repeats its press.
+void Taste(QWidget* w, QEvent::Type art, int taste, bool wiederholt = false,
+           Qt::KeyboardModifiers mit = Qt::NoModifier) {
+    QKeyEvent e(art, taste, mit, QString(), wiederholt);
+    QApplication::sendEvent(w, &e);
+}
 
 } // namespace
 
@@ -64,6 +77,7 @@ TEST(SiegForm, YesGoesOnAndNoEndsTheProgram) {
         SCOPED_TRACE(c.weg);
         Sieg e;
         e.form.show();
+        e.Jetzt = TSiegForm::Ruhezeit;
         switch (c.weg) {
         case KlickJa:
             QTest::mouseClick(e.form.NaechstesSpielButton, Qt::LeftButton);
@@ -124,4 +138,74 @@ TEST(SiegForm, EveryShowingPlaysAgain) {
     e.form.SiegerName->setText("der Computer");
     e.form.show();
     EXPECT_EQ(e.k.Effekte, (std::vector<std::string>{"ton4.wav", "ton3.wav"}));
+}
+
+// Player 2's game keys are the dialog's keys. Keys held down from the game
+// and any key in the first half second leave the dialog open; a fresh key
+// after that answers it as always.
+TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
+    enum Art { Druck, Wiederholung, Los, Klick, AltN };
+    struct Schritt {
+        qint64 ms;
+        Art art;
+        int taste;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Schritt> schritte;
+        int ergebnis; // 0: still open
+    };
+    const Fall faelle[] = {
+        {"Enter at once", {{0, Klick, Qt::Key_Return}}, 0},
+        {"Escape just before the half second", {{499, Klick, Qt::Key_Escape}}, 0},
+        {"arrow then Enter early", {{100, Klick, Qt::Key_Right}, {200, Klick, Qt::Key_Return}}, 0},
+        {"Alt+N early", {{300, AltN, 0}}, 0},
+        {"Escape held from the game",
+         {{600, Wiederholung, Qt::Key_Escape}, {700, Wiederholung, Qt::Key_Escape}},
+         0},
+        {"Enter pressed early and held",
+         {{100, Druck, Qt::Key_Return}, {800, Wiederholung, Qt::Key_Return}, {900, Los, Qt::Key_Return}},
+         0},
+        {"Space held from the game, let go", {{600, Los, Qt::Key_Space}}, 0},
+        {"arrow held from the game, then a fresh Enter",
+         {{600, Wiederholung, Qt::Key_Right}, {700, Klick, Qt::Key_Return}},
+         ModalResult::Ja},
+        {"fresh Escape", {{500, Klick, Qt::Key_Escape}}, ModalResult::Nein},
+        {"fresh Alt+N", {{500, AltN, 0}}, ModalResult::Nein},
+        {"fresh Space", {{500, Klick, Qt::Key_Space}}, ModalResult::Ja},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        Sieg e;
+        e.Jetzt = 1000;
+        e.form.show();
+        e.form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e.form));
+        e.form.NaechstesSpielButton->setFocus();
+        for (const Schritt& s : c.schritte) {
+            e.Jetzt = 1000 + s.ms;
+            QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : &e.form;
+            switch (s.art) {
+            case Druck:
+                Taste(fokus, QEvent::KeyPress, s.taste);
+                break;
+            case Wiederholung:
+                Taste(fokus, QEvent::KeyPress, s.taste, true);
+                Taste(fokus, QEvent::KeyRelease, s.taste, true);
+                break;
+            case Los:
+                Taste(fokus, QEvent::KeyRelease, s.taste);
+                break;
+            case Klick:
+                QTest::keyClick(fokus, static_cast<Qt::Key>(s.taste));
+                break;
+            case AltN:
+                QTest::keyClick(fokus, Qt::Key_N, Qt::AltModifier);
+                break;
+            }
+            if (!e.form.isVisible()) break;
+        }
+        EXPECT_EQ(e.form.isVisible() ? 0 : e.form.result(), c.ergebnis);
+        EXPECT_EQ(e.s.Beendet, c.ergebnis == ModalResult::Nein ? 1 : 0);
+    }
 }
