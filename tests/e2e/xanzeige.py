@@ -1,0 +1,57 @@
+"""X clients and program starts on a virtual display that may refuse a connection.
+
+An X server under load (or one that xvfb-run handed over a moment too early)
+now and then refuses a client. That says nothing about the program under
+test, so a refused connection is tried again, at most twice, and said so;
+every other failure comes back at once, unchanged.
+"""
+
+import subprocess
+import time
+
+# What the clients print when the server refuses them: Qt's xcb plugin,
+# xdotool, ImageMagick and the Xlib tools.
+ABGELEHNT = (
+    "could not connect to display",
+    "can't open display",
+    "cannot open display",
+    "unable to open display",
+    "unable to open x server",
+)
+WIEDERHOLUNGEN = 2
+PAUSE = 0.3
+
+
+def abgelehnt(ausgabe):
+    """True when a client's output says the X server refused the connection."""
+    if isinstance(ausgabe, bytes):
+        ausgabe = ausgabe.decode(errors="replace")
+    ausgabe = ausgabe.lower()
+    return any(text in ausgabe for text in ABGELEHNT)
+
+
+def x_aufruf(argumente, eingabe=None, frist=20):
+    """Runs an X client to its end; a refused connection is retried after a short pause."""
+    for versuch in range(WIEDERHOLUNGEN + 1):
+        ergebnis = subprocess.run(argumente, input=eingabe, capture_output=True, timeout=frist)
+        if ergebnis.returncode == 0 or versuch == WIEDERHOLUNGEN or not abgelehnt(ergebnis.stderr):
+            return ergebnis
+        print(f"     (the X server refused {argumente[0]}: trying again)", flush=True)
+        time.sleep(PAUSE)
+    return ergebnis
+
+
+class Neustarts:
+    """Counts restarts after refused connections, for one program's start-up."""
+
+    def __init__(self, was):
+        self.was, self.anzahl = was, 0
+
+    def noch_einmal(self, ausgabe):
+        """True when a program that ended during start-up should be started again."""
+        if self.anzahl >= WIEDERHOLUNGEN or not abgelehnt(ausgabe):
+            return False
+        self.anzahl += 1
+        print(f"     ({self.was} could not connect to the X server: start {self.anzahl + 1})", flush=True)
+        time.sleep(PAUSE)
+        return True
