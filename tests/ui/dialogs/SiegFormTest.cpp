@@ -201,6 +201,9 @@ TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
                 break;
             case AltN:
                 QTest::keyClick(fokus, Qt::Key_N, Qt::AltModifier);
+                // An accelerator presses the button down and clicks it a moment later.
+                if (e.form.SpielEndeButton->isDown())
+                    QTest::qWaitFor([&] { return !e.form.isVisible(); });
                 break;
             }
             if (!e.form.isVisible()) break;
