@@ -23,7 +23,8 @@ QFont DialogSchrift(int pixel, bool fett) {
 
 QPalette DialogPalette() {
     const QColor schwarz(Qt::black), weiss(Qt::white), grau(128, 128, 128), silber(Silber);
-    QPalette pal(schwarz, silber, weiss, grau, QColor(160, 160, 160), schwarz, weiss, weiss, silber);
+    QPalette pal(schwarz, silber, weiss, grau, QColor(160, 160, 160), schwarz, weiss, weiss,
+                 silber);
     pal.setColor(QPalette::Midlight, QColor(223, 223, 223));
     pal.setColor(QPalette::Shadow, QColor(64, 64, 64));
     pal.setColor(QPalette::AlternateBase, QColor(240, 240, 240));

@@ -102,8 +102,7 @@ TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten
 TEST_F(Sprachwahl, HaekchenBeiDerSpracheDerTexte) {
     for (const char* name : {"englisch", "ENGLISCH", "Klingonisch"}) {
         SCOPED_TRACE(name);
-        Sprachdatei(QByteArray("[Sprache]\r\nVorhanden=111111\r\nAktuell=") + name +
-                    "\r\n\r\n");
+        Sprachdatei(QByteArray("[Sprache]\r\nVorhanden=111111\r\nAktuell=") + name + "\r\n\r\n");
         Erzeuge();
         F->Sprachstart();
         EXPECT_EQ(F->NewGame->text(), "&Neues Turnier");

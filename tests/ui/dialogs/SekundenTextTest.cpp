@@ -15,9 +15,9 @@ namespace {
 constexpr int Luecke = 3; // pixels of ground between text and the controls
 
 struct Vermessung {
-    int VorDerZahl;        // ground between the leading word and the number box
-    int NachDenPfeilen;    // ground between the arrows and the following words
-    int RechterRand;       // ground left between the text and the frame's edge
+    int VorDerZahl;     // ground between the leading word and the number box
+    int NachDenPfeilen; // ground between the arrows and the following words
+    int RechterRand;    // ground left between the text and the frame's edge
 };
 
 Vermessung Vermiss(TOptionenform& f, const QString& text) {
@@ -47,9 +47,9 @@ TEST(SekundenText, FitsAroundTheNumberInEveryLanguage) {
         EXPECT_GE(v.NachDenPfeilen, Luecke) << text;
         EXPECT_GE(v.RechterRand, 0) << text;
         if (std::getenv("WUPE_LUECKEN"))
-            std::printf("%-14s %3d px before the number, %3d px after the arrows, %3d px to spare\n",
-                        std::string(s.Name).c_str(), v.VorDerZahl, v.NachDenPfeilen,
-                        v.RechterRand);
+            std::printf(
+                "%-14s %3d px before the number, %3d px after the arrows, %3d px to spare\n",
+                std::string(s.Name).c_str(), v.VorDerZahl, v.NachDenPfeilen, v.RechterRand);
     }
 }
 

@@ -26,7 +26,8 @@ TEST(Anzeige, MindestensSechshundertBildschirmpixelHochUndSechzehnBit) {
         {479, 1.25, 24, false, "599 screen pixels high at 125 %"},
         {540, 2, 8, false, "scale 2, 8 bit"},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(AnzeigeGenuegt(f.hoehe, f.skala, f.bits), f.genuegt) << f.schirm;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AnzeigeGenuegt(f.hoehe, f.skala, f.bits), f.genuegt) << f.schirm;
 }
 
 TEST(Anzeige, CdNachDemDateisystemDesOrdners) {

@@ -53,8 +53,9 @@ TEST(Sprachen, SchluesselNurBeiExaktemNamen) {
 // case is no language, and the texts stay German.
 TEST(Sprachen, GezeigteSpracheNurBeiExaktemNamen) {
     const std::pair<const char*, std::size_t> faelle[] = {
-        {"Deutsch", 0},  {"Portugiesisch", 5}, {"Englisch", 1},    {"englisch", 0},
-        {"PORTUGIESISCH", 0}, {"", 0},         {"Klingonisch", 0},
+        {"Deutsch", 0},     {"Portugiesisch", 5}, {"Englisch", 1},
+        {"englisch", 0},    {"PORTUGIESISCH", 0}, {"", 0},
+        {"Klingonisch", 0},
     };
     for (auto [name, sprache] : faelle) {
         EXPECT_EQ(GezeigteSprache(name), sprache) << name;
