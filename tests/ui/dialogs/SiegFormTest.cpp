@@ -204,8 +204,9 @@ TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
             case AltN:
                 QTest::keyClick(fokus, Qt::Key_N, Qt::AltModifier);
                 // An accelerator presses the button down and clicks it a moment later.
-                if (e.form.SpielEndeButton->isDown())
-                    QTest::qWaitFor([&] { return !e.form.isVisible(); });
+                if (e.form.SpielEndeButton->isDown()) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !e.form.isVisible(); }));
+                }
                 break;
             }
             if (!e.form.isVisible()) break;
