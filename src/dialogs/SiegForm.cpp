@@ -65,6 +65,7 @@ void TSiegForm::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         GezeigtUm = Uhrzeit();
         Gedrueckt.clear();
+        Losgelassen.clear();
         // On the application, so that every key meant for the dialog passes
         // here first, also those that a button turns into a shortcut.
         qApp->installEventFilter(this);
@@ -79,13 +80,24 @@ void TSiegForm::hideEvent(QHideEvent* e) {
 }
 
 // A key counts when it went down after the quiet time, in full view of the
-// dialog: neither a repeat nor the release of a key held from before. The
-// answer is the same each time the event passes (it does once per parent).
+// dialog: neither a repeat nor the release of a key held from before. A held
+// key repeats as a release and a press at the same moment, which the toolkit
+// does not always flag as a repeat. The answer is the same each time the
+// event passes (it does once per parent).
 bool TSiegForm::TasteZaehlt(const QKeyEvent& k) {
-    if (Uhrzeit() - GezeigtUm < Ruhezeit) return false;
-    if (k.type() == QEvent::KeyPress && !k.isAutoRepeat()) Gedrueckt.insert(k.key());
-    if (k.type() != QEvent::KeyRelease && !k.isAutoRepeat()) return true;
-    return Gedrueckt.contains(k.key());
+    const int taste = k.key();
+    const bool ruhig = Uhrzeit() - GezeigtUm >= Ruhezeit;
+    if (k.type() == QEvent::KeyRelease) {
+        Losgelassen[taste] = k.timestamp();
+        return ruhig && Gedrueckt.contains(taste);
+    }
+    const auto los = Losgelassen.constFind(taste);
+    const bool wiederholt =
+        k.isAutoRepeat() || (los != Losgelassen.cend() && *los == k.timestamp());
+    if (!ruhig) return false;
+    if (wiederholt) return Gedrueckt.contains(taste);
+    if (k.type() == QEvent::KeyPress) Gedrueckt.insert(taste);
+    return true;
 }
 
 bool TSiegForm::eventFilter(QObject* ziel, QEvent* e) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QSet>
 #include <functional>
 
@@ -57,6 +58,7 @@ class TSiegForm : public QDialog {
 
     bool TasteZaehlt(const QKeyEvent& k);
     qint64 GezeigtUm = 0;
-    QSet<int> Gedrueckt;      // keys pressed down in full view of the dialog
-    bool DruckZaehlt = false; // the last key judged, for the shortcut it sets off
+    QSet<int> Gedrueckt;             // keys pressed down in full view of the dialog
+    QHash<int, quint64> Losgelassen; // when each key was last let go
+    bool DruckZaehlt = false;        // the last key judged, for the shortcut it sets off
 };

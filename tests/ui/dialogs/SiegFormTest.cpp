@@ -21,10 +21,11 @@ struct Sieg {
     }
 };
 
-// A key event as the window system sends it; a held key repeats its press.
-void Taste(QWidget* w, QEvent::Type art, int taste, bool wiederholt = false,
+// A key event as the window system sends it, at a moment in milliseconds.
+void Taste(QWidget* w, QEvent::Type art, int taste, quint64 zeit, bool markiert = false,
            Qt::KeyboardModifiers mit = Qt::NoModifier) {
-    QKeyEvent e(art, taste, mit, QString(), wiederholt);
+    QKeyEvent e(art, taste, mit, QString(), markiert);
+    e.setTimestamp(zeit);
     QApplication::sendEvent(w, &e);
 }
 
@@ -142,11 +143,12 @@ TEST(SiegForm, EveryShowingPlaysAgain) {
 
 // Player 2's game keys are the dialog's keys. Keys held down from the game
 // and any key in the first half second leave the dialog open; a fresh key
-// after that answers it as always.
+// after that answers it as always. A held key repeats as a release and a
+// press at the same moment, not always flagged as a repeat.
 TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
-    enum Art { Druck, Wiederholung, Los, Klick, AltN };
+    enum Art { Druck, Los, Wiederholung, MarkierteWiederholung, Klick, AltN };
     struct Schritt {
-        qint64 ms;
+        quint64 ms;
         Art art;
         int taste;
     };
@@ -157,11 +159,14 @@ TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
     };
     const Fall faelle[] = {
         {"Enter at once", {{0, Klick, Qt::Key_Return}}, 0},
-        {"Escape just before the half second", {{499, Klick, Qt::Key_Escape}}, 0},
+        {"Escape just before the half second", {{498, Klick, Qt::Key_Escape}}, 0},
         {"arrow then Enter early", {{100, Klick, Qt::Key_Right}, {200, Klick, Qt::Key_Return}}, 0},
-        {"Alt+N early", {{300, AltN, 0}}, 0},
+        {"Alt+N early", {{300, AltN, Qt::Key_N}}, 0},
         {"Escape held from the game",
-         {{600, Wiederholung, Qt::Key_Escape}, {700, Wiederholung, Qt::Key_Escape}},
+         {{600, Wiederholung, Qt::Key_Escape}, {640, Wiederholung, Qt::Key_Escape}},
+         0},
+        {"Escape held from the game, repeats flagged",
+         {{600, MarkierteWiederholung, Qt::Key_Escape}},
          0},
         {"Enter pressed early and held",
          {{100, Druck, Qt::Key_Return},
@@ -170,10 +175,17 @@ TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
          0},
         {"Space held from the game, let go", {{600, Los, Qt::Key_Space}}, 0},
         {"arrow held from the game, then a fresh Enter",
-         {{600, Wiederholung, Qt::Key_Right}, {700, Klick, Qt::Key_Return}},
+         {{600, Wiederholung, Qt::Key_Right},
+          {640, Los, Qt::Key_Right},
+          {700, Klick, Qt::Key_Return}},
          ModalResult::Ja},
+        {"Escape held from the game, let go, pressed again",
+         {{600, Wiederholung, Qt::Key_Escape},
+          {640, Los, Qt::Key_Escape},
+          {900, Klick, Qt::Key_Escape}},
+         ModalResult::Nein},
         {"fresh Escape", {{500, Klick, Qt::Key_Escape}}, ModalResult::Nein},
-        {"fresh Alt+N", {{500, AltN, 0}}, ModalResult::Nein},
+        {"fresh Alt+N", {{500, AltN, Qt::Key_N}}, ModalResult::Nein},
         {"fresh Space", {{500, Klick, Qt::Key_Space}}, ModalResult::Ja},
     };
     for (const Fall& c : faelle) {
@@ -185,24 +197,28 @@ TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&e.form));
         e.form.NaechstesSpielButton->setFocus();
         for (const Schritt& s : c.schritte) {
-            e.Jetzt = 1000 + s.ms;
+            e.Jetzt = 1000 + static_cast<qint64>(s.ms);
+            const quint64 t = 1000 + s.ms;
             QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : &e.form;
             switch (s.art) {
             case Druck:
-                Taste(fokus, QEvent::KeyPress, s.taste);
-                break;
-            case Wiederholung:
-                Taste(fokus, QEvent::KeyPress, s.taste, true);
-                Taste(fokus, QEvent::KeyRelease, s.taste, true);
+                Taste(fokus, QEvent::KeyPress, s.taste, t);
                 break;
             case Los:
-                Taste(fokus, QEvent::KeyRelease, s.taste);
+                Taste(fokus, QEvent::KeyRelease, s.taste, t);
+                break;
+            case Wiederholung:
+            case MarkierteWiederholung:
+                Taste(fokus, QEvent::KeyRelease, s.taste, t, s.art == MarkierteWiederholung);
+                Taste(fokus, QEvent::KeyPress, s.taste, t, s.art == MarkierteWiederholung);
                 break;
             case Klick:
-                QTest::keyClick(fokus, static_cast<Qt::Key>(s.taste));
+                Taste(fokus, QEvent::KeyPress, s.taste, t);
+                Taste(fokus, QEvent::KeyRelease, s.taste, t + 1);
                 break;
             case AltN:
-                QTest::keyClick(fokus, Qt::Key_N, Qt::AltModifier);
+                Taste(fokus, QEvent::KeyPress, s.taste, t, false, Qt::AltModifier);
+                Taste(fokus, QEvent::KeyRelease, s.taste, t + 1, false, Qt::AltModifier);
                 // An accelerator presses the button down and clicks it a moment later.
                 if (e.form.SpielEndeButton->isDown()) {
                     EXPECT_TRUE(QTest::qWaitFor([&] { return !e.form.isVisible(); }));
