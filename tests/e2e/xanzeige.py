@@ -6,7 +6,9 @@ test, so a refused connection is tried again, at most twice, and said so;
 every other failure comes back at once, unchanged.
 """
 
+import os
 import subprocess
+import sys
 import time
 
 # What the clients print when the server refuses them: Qt's xcb plugin,
@@ -55,3 +57,32 @@ class Neustarts:
         print(f"     ({self.was} could not connect to the X server: start {self.anzahl + 1})", flush=True)
         time.sleep(PAUSE)
         return True
+
+
+class EigeneAnzeige:
+    """An Xvfb display of our own on a free number, set as DISPLAY once it accepts clients."""
+
+    def __init__(self, groesse="1024x768x24"):
+        lesen, schreiben = os.pipe()
+        self.prozess = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", groesse, "-nolisten", "tcp"],
+            pass_fds=[schreiben],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(schreiben)
+        with os.fdopen(lesen) as f:
+            nummer = f.readline().strip()
+        if not nummer:
+            sys.exit("Xvfb did not start")
+        self.name = f":{nummer}"
+        os.environ["DISPLAY"] = self.name
+        ende = time.monotonic() + 15
+        while x_aufruf(["xdotool", "getdisplaygeometry"]).returncode != 0:
+            if time.monotonic() > ende:
+                sys.exit(f"the X server on {self.name} does not answer")
+            time.sleep(0.1)
+
+    def beende(self):
+        self.prozess.terminate()
+        self.prozess.wait(10)
