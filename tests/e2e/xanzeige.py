@@ -43,6 +43,24 @@ def x_aufruf(argumente, eingabe=None, frist=20):
     return ergebnis
 
 
+def x_suche(argumente):
+    """Window ids from `xdotool search ...`; [] only for a search that really found nothing.
+
+    A window that vanishes while xdotool walks the tree makes it fail with an
+    X error; that is a question of timing, so the search is made again.
+    """
+    for _ in range(4):
+        ergebnis = x_aufruf(["xdotool", "search", *argumente])
+        if ergebnis.returncode == 0:
+            return ergebnis.stdout.decode().split()
+        if not ergebnis.stderr.strip():
+            return []
+        fehler = ergebnis.stderr.decode(errors="replace").strip().splitlines()[0]
+        print(f"     (xdotool search failed: {fehler}: searching again)", flush=True)
+        time.sleep(0.1)
+    raise RuntimeError(f"xdotool search {' '.join(argumente)} keeps failing: {ergebnis.stderr.decode()}")
+
+
 class Neustarts:
     """Counts restarts after refused connections, for one program's start-up."""
 

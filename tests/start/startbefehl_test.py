@@ -20,7 +20,7 @@ from pathlib import Path
 WURZEL = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(WURZEL / "tests" / "e2e"))
 
-from xanzeige import EigeneAnzeige, Neustarts, x_aufruf  # noqa: E402
+from xanzeige import EigeneAnzeige, Neustarts, x_aufruf, x_suche  # noqa: E402
 
 BEFEHL = ["bash", "tools/setup.sh", "run"]
 EINSTELLUNGEN = "^Einstellungen Wu-Pe"
@@ -38,9 +38,8 @@ def warte(bedingung, frist, pause=0.2):
 
 def fenster(muster):
     """Visible windows whose name matches, as (id, x, y)."""
-    aus = x_aufruf(["xdotool", "search", "--onlyvisible", "--name", muster])
     liste = []
-    for kennung in aus.stdout.decode().split() if aus.returncode == 0 else []:
+    for kennung in x_suche(["--onlyvisible", "--name", muster]):
         werte = dict(
             z.split("=", 1)
             for z in x_aufruf(["xdotool", "getwindowgeometry", "--shell", kennung]).stdout.decode().split()

@@ -28,7 +28,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
-from xanzeige import EigeneAnzeige, Neustarts, x_aufruf  # noqa: E402
+from xanzeige import EigeneAnzeige, Neustarts, x_aufruf, x_suche  # noqa: E402
 
 CLIENT_HOEHE = 484
 ZELLE1_MITTE = (10 + 50 + 28, 31 + 51 + 28)  # cell 1's stone centre in the client area
@@ -93,7 +93,7 @@ def xdo(*argumente):
 def hauptfenster():
     """(x, y, width, height) of the largest visible window named Wu-Pe, or None."""
     beste = None
-    for kennung in xdo("search", "--onlyvisible", "--name", "^Wu-Pe$").split():
+    for kennung in x_suche(["--onlyvisible", "--name", "^Wu-Pe$"]):
         werte = dict(z.split("=", 1) for z in xdo("getwindowgeometry", "--shell", kennung).split() if "=" in z)
         if "WIDTH" in werte:
             g = tuple(int(werte[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
