@@ -20,7 +20,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from xanzeige import Neustarts, x_aufruf
+from xanzeige import Neustarts, x_aufruf, x_suche
 
 # Everything the test knows about where things are, in pixels. Client-area
 # and dialog coordinates are relative to the window's top-left corner.
@@ -135,9 +135,8 @@ class Bildschirm:
 
 def fenster(muster, nach="--name"):
     """Visible windows whose name (or class) matches, as (id, x, y, width, height)."""
-    rc, aus = aufruf("xdotool", "search", "--onlyvisible", nach, muster)
     liste = []
-    for kennung in aus.decode().split() if rc == 0 else []:
+    for kennung in x_suche(["--onlyvisible", nach, muster]):
         werte = dict(
             zeile.split("=", 1) for zeile in xdo("getwindowgeometry", "--shell", kennung).split() if "=" in zeile
         )
@@ -545,6 +544,7 @@ class Test:
         p.warte_auf_dialog("^Turnier speichern", "save dialog")
         self.tippe_pfad("^Turnier speichern", datei)
         p.warte_weg("^Turnier speichern", "save dialog")
+        warte(lambda: (datei.exists() and datei.stat().st_size >= 168, "", None), 10)
         inhalt = datei.read_bytes() if datei.exists() else b""
         self.bericht.pruefe(
             "tournament file written",

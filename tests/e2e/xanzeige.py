@@ -6,7 +6,9 @@ test, so a refused connection is tried again, at most twice, and said so;
 every other failure comes back at once, unchanged.
 """
 
+import os
 import subprocess
+import sys
 import time
 
 # What the clients print when the server refuses them: Qt's xcb plugin,
@@ -41,6 +43,24 @@ def x_aufruf(argumente, eingabe=None, frist=20):
     return ergebnis
 
 
+def x_suche(argumente):
+    """Window ids from `xdotool search ...`; [] only for a search that really found nothing.
+
+    A window that vanishes while xdotool walks the tree makes it fail with an
+    X error; that is a question of timing, so the search is made again.
+    """
+    for _ in range(4):
+        ergebnis = x_aufruf(["xdotool", "search", *argumente])
+        if ergebnis.returncode == 0:
+            return ergebnis.stdout.decode().split()
+        if not ergebnis.stderr.strip():
+            return []
+        fehler = ergebnis.stderr.decode(errors="replace").strip().splitlines()[0]
+        print(f"     (xdotool search failed: {fehler}: searching again)", flush=True)
+        time.sleep(0.1)
+    raise RuntimeError(f"xdotool search {' '.join(argumente)} keeps failing: {ergebnis.stderr.decode()}")
+
+
 class Neustarts:
     """Counts restarts after refused connections, for one program's start-up."""
 
@@ -55,3 +75,32 @@ class Neustarts:
         print(f"     ({self.was} could not connect to the X server: start {self.anzahl + 1})", flush=True)
         time.sleep(PAUSE)
         return True
+
+
+class EigeneAnzeige:
+    """An Xvfb display of our own on a free number, set as DISPLAY once it accepts clients."""
+
+    def __init__(self, groesse="1024x768x24"):
+        lesen, schreiben = os.pipe()
+        self.prozess = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", groesse, "-nolisten", "tcp"],
+            pass_fds=[schreiben],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(schreiben)
+        with os.fdopen(lesen) as f:
+            nummer = f.readline().strip()
+        if not nummer:
+            sys.exit("Xvfb did not start")
+        self.name = f":{nummer}"
+        os.environ["DISPLAY"] = self.name
+        ende = time.monotonic() + 15
+        while x_aufruf(["xdotool", "getdisplaygeometry"]).returncode != 0:
+            if time.monotonic() > ende:
+                sys.exit(f"the X server on {self.name} does not answer")
+            time.sleep(0.1)
+
+    def beende(self):
+        self.prozess.terminate()
+        self.prozess.wait(10)

@@ -55,6 +55,30 @@ class XAufruf(unittest.TestCase):
                 self.assertEqual(self.lauf(meldungen), erwartet)
 
 
+class XSuche(unittest.TestCase):
+    def test_a_search_that_failed_is_made_again_one_that_found_nothing_is_not(self):
+        faelle = [
+            # stderr of the failing calls, exit code after them -> (windows, calls made)
+            ([], 0, (["ok"], 1)),
+            ([], 1, ([], 1)),
+            (["X Error of failed request:  BadWindow (invalid Window parameter)"], 0, (["ok"], 2)),
+        ]
+        for meldungen, schluss, erwartet in faelle:
+            with self.subTest(meldungen=meldungen, schluss=schluss):
+                ordner = Path(tempfile.mkdtemp())
+                skript, zaehler = falscher_client(ordner, meldungen)
+                if schluss:
+                    skript.write_text(skript.read_text().replace("echo ok", f"exit {schluss}"))
+                (ordner / "xdotool").symlink_to(skript)
+                pfad = os.environ["PATH"]
+                os.environ["PATH"] = f"{ordner}:{pfad}"
+                try:
+                    gefunden = xanzeige.x_suche(["--name", "egal"])
+                finally:
+                    os.environ["PATH"] = pfad
+                self.assertEqual((gefunden, int(zaehler.read_text())), erwartet)
+
+
 class ProgrammNeustart(unittest.TestCase):
     def test_only_a_refused_start_is_repeated_and_only_twice(self):
         neu = xanzeige.Neustarts("test")

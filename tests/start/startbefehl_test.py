@@ -20,37 +20,11 @@ from pathlib import Path
 WURZEL = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(WURZEL / "tests" / "e2e"))
 
-from xanzeige import Neustarts, x_aufruf  # noqa: E402
+from xanzeige import EigeneAnzeige, Neustarts, x_aufruf, x_suche  # noqa: E402
 
 BEFEHL = ["bash", "tools/setup.sh", "run"]
 EINSTELLUNGEN = "^Einstellungen Wu-Pe"
 SPIEL_BEENDEN = (340, 212)  # in the settings dialog
-
-
-class EigeneAnzeige:
-    """An Xvfb display of our own on a free number, accepting connections."""
-
-    def __init__(self):
-        lesen, schreiben = os.pipe()
-        self.prozess = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=[schreiben],
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
-        os.close(schreiben)
-        with os.fdopen(lesen) as f:
-            nummer = f.readline().strip()
-        if not nummer:
-            sys.exit("Xvfb did not start")
-        self.name = f":{nummer}"
-        os.environ["DISPLAY"] = self.name
-        if not warte(lambda: x_aufruf(["xdotool", "getdisplaygeometry"]).returncode == 0, 15):
-            sys.exit(f"the X server on {self.name} does not answer")
-
-    def beende(self):
-        self.prozess.terminate()
-        self.prozess.wait(10)
 
 
 def warte(bedingung, frist, pause=0.2):
@@ -64,9 +38,8 @@ def warte(bedingung, frist, pause=0.2):
 
 def fenster(muster):
     """Visible windows whose name matches, as (id, x, y)."""
-    aus = x_aufruf(["xdotool", "search", "--onlyvisible", "--name", muster])
     liste = []
-    for kennung in aus.stdout.decode().split() if aus.returncode == 0 else []:
+    for kennung in x_suche(["--onlyvisible", "--name", muster]):
         werte = dict(
             z.split("=", 1)
             for z in x_aufruf(["xdotool", "getwindowgeometry", "--shell", kennung]).stdout.decode().split()
