@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,14 +33,19 @@ int AusTabelle(int wert, int ply) {
 
 class TSuche {
   public:
-    TSuche(const TTurnier& t, std::uint8_t spieler, TStarkeDaten& daten, std::uint32_t budget)
-        : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget) {}
+    TSuche(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+           TStarkeDaten& daten, std::uint32_t budget)
+        : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget) {
+        for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
+        std::sort(Frueher.begin(), Frueher.end());
+    }
 
     bool Wurzel(TZug& bester);
     std::uint32_t Knoten = 0;
 
   private:
     int Negamax(int tiefe, int alpha, int beta, int ply);
+    bool Wiederholt(int ply) const;
     void Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const;
     TTabellenEintrag& Eintrag() { return D.Tabelle[S.Schluessel & (TabellenGroesse - 1)]; }
 
@@ -48,12 +55,23 @@ class TSuche {
     bool Abbruch = false;
     std::array<std::array<TZug, 2>, MaxPly> Killer{};
     std::array<std::array<int, 26>, 26> Historie{};
+    std::vector<std::uint64_t> Frueher;       // positions of the game so far, sorted
+    std::array<std::uint64_t, MaxPly> Pfad{}; // positions from the root to here
 };
+
+// A position seen before in the game or on the way here, with the same side
+// to move. The game has no draw, so going round in circles only postpones:
+// it scores as even, and a side that stands better looks for another way.
+bool TSuche::Wiederholt(int ply) const {
+    for (int p = ply - 2; p >= 0; p -= 2)
+        if (Pfad[p] == S.Schluessel) return true;
+    return std::binary_search(Frueher.begin(), Frueher.end(), S.Schluessel);
+}
 
 // Best first: the table's move, the two killers of this ply, then by how
 // often a step caused a cut-off elsewhere. Stable, so ties keep cell order.
 void TSuche::Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const {
-    std::array<int, 56> rang{};
+    std::array<int, MaxZuege> rang{};
     for (int i = 0; i < n; ++i) {
         const TZug z = zuege[i];
         if (z == tabellenZug)
@@ -80,10 +98,12 @@ int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
     // The side that has just moved wins by the home points first, then by
     // leaving this side without a step.
     if (VorgaengerHatHeim(S)) return -(Matt - ply);
+    if (Wiederholt(ply)) return 0;
+    Pfad[ply] = S.Schluessel;
     TZugliste zuege;
     const int n = Zuege(S, zuege);
     if (n == 0) return -(Matt - ply);
-    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S, n);
+    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S);
 
     TTabellenEintrag& e = Eintrag();
     TZug tabellenZug{};
@@ -143,6 +163,7 @@ bool TSuche::Wurzel(TZug& bester) {
     D.Tiefe = 0;
     D.Wert = 0;
     if (n == 1) return true;
+    Pfad[0] = S.Schluessel;
     for (int tiefe = 1; tiefe < MaxPly - 1; ++tiefe) {
         // The previous iteration's best step goes first.
         Ordne(zuege, n, bester, 0);
@@ -177,12 +198,13 @@ bool TSuche::Wurzel(TZug& bester) {
 
 } // namespace
 
-bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, TStarkeDaten& daten,
-                      std::uint8_t& startfeld, std::uint8_t& zielfeld, std::uint32_t budget) {
+bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+                      TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
+                      std::uint32_t budget) {
     if (spieler != 1 && spieler != 2) return false;
     if (daten.Tabelle.size() != TabellenGroesse) daten.Tabelle.assign(TabellenGroesse, {});
     ++daten.Suche;
-    TSuche suche(t, spieler, daten, budget);
+    TSuche suche(t, spieler, frueher, daten, budget);
     TZug zug;
     const bool gefunden = suche.Wurzel(zug);
     daten.Knoten = std::min(suche.Knoten, budget);

@@ -8,6 +8,7 @@
 #include "game/Turnier.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Positions searched per move. Sized so the slowest move stays well inside
@@ -39,8 +40,10 @@ struct TStarkeDaten {
 
 // Chooses the move of `spieler` (1 or 2) on t.Brett under t's rule flags,
 // whoever t.AmZug names, so it serves the computer and a hint for the human
-// alike. False, with startfeld and zielfeld untouched, when `spieler` has no
-// legal move or is not 1 or 2.
-bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, TStarkeDaten& daten,
-                      std::uint8_t& startfeld, std::uint8_t& zielfeld,
+// alike. `frueher` holds the records before each move of the game so far
+// (each with its side to move): going back to one of those positions counts
+// as no progress, so the computer does not walk in circles. False, with startfeld and zielfeld
+// untouched, when `spieler` has no legal move or is not 1 or 2.
+bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+                      TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
                       std::uint32_t budget = StarkesBudget);

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -53,19 +54,29 @@ int Partie(TDuell& d, const TRegelsatz& regeln, std::uint8_t beginner, std::uint
            int obergrenze) {
     TTurnier t = Startstellung(regeln);
     TRichtungen r{};
+    std::vector<TTurnier> frueher;
     std::uint8_t am = beginner;
     for (int zug = 1; zug <= obergrenze; ++zug) {
         int von = 0, nach = 0;
         if (am == stark) {
             std::uint8_t s = 0, z = 0;
-            if (!WaehleStarkenZug(t, am, d.Stark, s, z, d.Budget)) std::abort();
+            if (!WaehleStarkenZug(t, am, frueher, d.Stark, s, z, d.Budget)) std::abort();
             if (d.Stark.Knoten > d.LaengsteSuche) d.LaengsteSuche = d.Stark.Knoten;
             von = s;
             nach = z;
         } else if (!NormalerZug(d, t, am, von, nach)) {
             std::abort(); // the turn change below makes sure the side to move can move
         }
+        t.AmZug = am;
+        frueher.push_back(t);
         Ziehe(t, von, nach, am);
+        if (std::getenv("ZEIGE") && zug > obergrenze - 12) {
+            for (int n = 1; n <= 25; ++n) {
+                std::fputc(t.Brett[n] == 1 ? '1' : t.Brett[n] == 2 ? '2' : '.', stderr);
+                if (n % 5 == 0) std::fputc(n < 25 ? '/' : ' ', stderr);
+            }
+            std::fprintf(stderr, "%s %d->%d\n", am == stark ? "S" : "N", von, nach);
+        }
         const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
         if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) return am;
         am = naechster;
