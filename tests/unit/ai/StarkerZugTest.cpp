@@ -70,18 +70,25 @@ TEST(Suchstellung, SchritteWieDerZugtest) {
     }
 }
 
-struct TGewinnFall {
+// A position, whose choice it is, and the step expected.
+struct TFall {
     const char* Bild;
     const char* Regeln;
     std::uint8_t Spieler;
     int Von, Nach;
 };
 
+std::pair<int, int> Wahl(const TFall& f, TStarkeDaten& daten) {
+    std::uint8_t von = 0, nach = 0;
+    EXPECT_TRUE(WaehleStarkenZug(Brettbild(f.Bild, f.Regeln), f.Spieler, {}, daten, von, nach));
+    return {von, nach};
+}
+
 // One step wins at once: the seventh home point (straight down, and the
 // same turned half round for player 1), or a block that leaves the other
 // side without a step. With exchanges the block is no block.
 TEST(StarkerZug, GewinntSofortWennEsGeht) {
-    const TGewinnFall faelle[] = {
+    const TFall faelle[] = {
         {"11111/1...1/2..../....2/22222", "S", 2, 11, 16},
         {"11111/1..../....1/2...2/22222", "S", 1, 15, 10},
         {"22222/21112/.1.../....1/.1.1.", "", 1, 20, 14},
@@ -89,10 +96,7 @@ TEST(StarkerZug, GewinntSofortWennEsGeht) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.Bild) + " " + f.Regeln);
         TStarkeDaten daten;
-        std::uint8_t von = 0, nach = 0;
-        ASSERT_TRUE(WaehleStarkenZug(Brettbild(f.Bild, f.Regeln), f.Spieler, {}, daten, von, nach));
-        EXPECT_EQ(von, f.Von);
-        EXPECT_EQ(nach, f.Nach);
+        EXPECT_EQ(Wahl(f, daten), std::make_pair(f.Von, f.Nach));
         EXPECT_GT(daten.Wert, 29000);
     }
     TStarkeDaten daten;
@@ -175,17 +179,10 @@ TEST(StarkerZug, MeidetFruehereStellungen) {
 
 namespace {
 
-struct TGoldFall {
-    const char* Bild;
-    const char* Regeln;
-    std::uint8_t Spieler;
-    int Von, Nach;
-};
-
 // The exact choice at the full budget for a few fixed positions: any change
 // to the rules, the evaluation or the search shows here.
 TEST(StarkerZug, Goldwerte) {
-    const TGoldFall faelle[] = {
+    const TFall faelle[] = {
         {"22222/2...2/...../1...1/11111", "", 1, 20, 14},
         {"22222/2...2/...../1...1/11111", "", 2, 10, 14},
         {"22222/2...2/...../1...1/11111", "SWT", 1, 24, 18},
@@ -196,9 +193,7 @@ TEST(StarkerZug, Goldwerte) {
     };
     for (const auto& f : faelle) {
         TStarkeDaten daten;
-        std::uint8_t von = 0, nach = 0;
-        ASSERT_TRUE(WaehleStarkenZug(Brettbild(f.Bild, f.Regeln), f.Spieler, {}, daten, von, nach));
-        EXPECT_EQ(std::make_pair(int(von), int(nach)), std::make_pair(f.Von, f.Nach))
+        EXPECT_EQ(Wahl(f, daten), std::make_pair(f.Von, f.Nach))
             << f.Bild << " " << f.Regeln << " player " << int(f.Spieler) << " depth "
             << daten.Tiefe;
     }

@@ -171,22 +171,16 @@ TEST_F(AusgelieferteSprachdatei, VollstaendigUndDeutschWieEingebaut) {
     SprachEinstellung e = LiesSprachEinstellung(pfad);
     EXPECT_EQ(e.Vorhanden, "111111");
     EXPECT_EQ(e.Aktuell, "Deutsch");
-    for (const Textzeile& z : Textzeilen) {
-        EXPECT_EQ(Text(z.Sektion, Sprachen[0]), z.Vorgabe) << z.Sektion;
+    auto pruefe = [&](std::string_view sektion, std::string_view vorgabe) {
+        EXPECT_EQ(Text(sektion, Sprachen[0]), vorgabe) << sektion;
         for (const Sprache& s : Sprachen) {
-            std::string t = Text(z.Sektion, s);
-            EXPECT_NE(t, "<fehlt>") << z.Sektion << " " << s.Name;
-            EXPECT_FALSE(t.empty()) << z.Sektion << " " << s.Name;
+            std::string t = Text(sektion, s);
+            EXPECT_NE(t, "<fehlt>") << sektion << " " << s.Name;
+            EXPECT_FALSE(t.empty()) << sektion << " " << s.Name;
         }
-    }
-    for (const Zusatzzeile& z : Zusatzzeilen) {
-        EXPECT_EQ(Text(z.Sektion, Sprachen[0]), z.Vorgabe) << z.Sektion;
-        for (const Sprache& s : Sprachen) {
-            std::string t = Text(z.Sektion, s);
-            EXPECT_NE(t, "<fehlt>") << z.Sektion << " " << s.Name;
-            EXPECT_FALSE(t.empty()) << z.Sektion << " " << s.Name;
-        }
-    }
+    };
+    for (const Textzeile& z : Textzeilen) pruefe(z.Sektion, z.Vorgabe);
+    for (const Zusatzzeile& z : Zusatzzeilen) pruefe(z.Sektion, z.Vorgabe);
 }
 
 TEST_F(AusgelieferteSprachdatei, HilfedateiJeSprache) {
