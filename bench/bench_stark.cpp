@@ -119,12 +119,10 @@ void BM_StarkeZuegeInPartien(benchmark::State& state) {
     for (auto _ : state) {
         ms.clear();
         for (const auto& s : stellungen) {
-            const auto anfang = std::chrono::steady_clock::now();
+            const double anfang = CpuMs();
             std::uint8_t von = 0, nach = 0;
             benchmark::DoNotOptimize(WaehleStarkenZug(s.T, s.Spieler, s.Frueher, daten, von, nach));
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang)
-                    .count());
+            ms.push_back(CpuMs() - anfang);
         }
     }
     std::sort(ms.begin(), ms.end());

@@ -157,10 +157,9 @@ class AusgelieferteSprachdatei : public ::testing::Test {
   protected:
     std::string pfad = Testdaten() + "/../assets/sprache.ini";
 
-    static std::string Testdaten() {
-        if (const char* d = std::getenv("WUPE_TESTDATEN")) return d;
-        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
-    }
+    // The build names the folder: __FILE__ may be relative to a compiler
+    // cache's base folder and then points nowhere from the test's folder.
+    static std::string Testdaten() { return WUPE_TESTDATEN; }
 
     std::string Text(std::string_view sektion, const Sprache& s) {
         return LiesIniWert(pfad, sektion, s.Schluessel, "<fehlt>");
@@ -250,8 +249,7 @@ const std::vector<std::string> DeutscheZusatztexte = {"Zug &zurücknehmen", "&Ti
 } // namespace
 
 // Read through the language table: the file is Windows-1252, the texts UTF-8.
-TEST(Zusatztexte, MitgelieferteDateiAufEnglischUndPortugiesisch) {
-    const std::string pfad = std::string(WUPE_TESTDATEN) + "/../assets/sprache.ini";
+TEST_F(AusgelieferteSprachdatei, ZusatztexteAufEnglischUndPortugiesisch) {
     EXPECT_EQ(Zusatztexte(pfad, "Deutsch"), DeutscheZusatztexte);
     EXPECT_EQ(
         Zusatztexte(pfad, "Englisch"),
