@@ -4,6 +4,7 @@
 // a game may otherwise never end).
 //
 //   ki_statistik [games per rule set = 10000] [move cap = 200] [seed = 1]
+#include "KiPartie.h"
 #include "ai/Computerzug.h"
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
@@ -21,27 +22,11 @@
 
 namespace {
 
-struct TRegelsatz {
-    const char* Name;
-    std::uint8_t Senkrecht, Waagerecht, Tausch;
-};
-
-constexpr TRegelsatz Regelsaetze[] = {
-    {"classic", 0, 0, 0},         {"extended", 1, 1, 1},      {"vertical only", 1, 0, 0},
-    {"horizontal only", 0, 1, 0}, {"exchange only", 0, 0, 1},
-};
-
 // Winner 1 or 2, or 0 when the cap ended the game.
 struct TErgebnis {
     int Sieger;
     int Zuege;
 };
-
-// Swaps source and target, as a move does: the target's content goes back.
-void Ziehe(TTurnier& t, int von, int nach, std::uint8_t spieler) {
-    t.Brett[von] = t.Brett[nach];
-    t.Brett[nach] = spieler;
-}
 
 bool ZufallsZug(const TTurnier& t, std::mt19937& gen, int& von, int& nach) {
     std::vector<std::pair<int, int>> zuege;
@@ -57,11 +42,7 @@ bool ZufallsZug(const TTurnier& t, std::mt19937& gen, int& von, int& nach) {
 
 TErgebnis Partie(const TRegelsatz& regeln, std::uint8_t beginner, int obergrenze,
                  std::mt19937& gen) {
-    TTurnier t = LeeresTurnier();
-    for (int n = 0; n <= 25; ++n) t.Brett[n] = Startbrett[n];
-    t.ErlaubtSenkrecht = regeln.Senkrecht;
-    t.ErlaubtWaagerecht = regeln.Waagerecht;
-    t.ErlaubtTausch = regeln.Tausch;
+    TTurnier t = Startstellung(regeln);
     TComputerDaten daten;
     TRichtungen richtungen{};
     const std::function<int()> zufall = [&] { return static_cast<int>(gen() % 56); };

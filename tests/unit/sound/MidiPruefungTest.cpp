@@ -119,10 +119,9 @@ TEST(MidiPruefung, NimmtNurWohlgeformteDateienMitLaengeAn) {
 namespace {
 
 Bytes LiesAsset(const char* name) {
-    const char* testdaten = std::getenv("WUPE_TESTDATEN");
-    // ctest does not always hand the variable on; the source tree is known.
-    const auto tests = testdaten ? std::filesystem::path(testdaten)
-                                 : std::filesystem::path(__FILE__).parent_path() / ".." / "..";
+    // The build names the tests' folder; __FILE__ may be relative to a
+    // compiler cache's base folder and then points nowhere from here.
+    const auto tests = std::filesystem::path(WUPE_TESTDATEN);
     const auto pfad = tests / ".." / "assets" / name;
     std::ifstream ein(pfad, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(ein), {});
