@@ -96,10 +96,7 @@ TEST_F(HilfeTest, FehlendesDokumentWirdGemeldet) {
 // The documents we ship: each opens, names the game, and every picture in
 // it can be loaded.
 TEST_F(HilfeTest, AusgelieferteDokumenteMitBildern) {
-<<<<<<< HEAD
-=======
     // From the build's name of the tests' folder: __FILE__ may be relative.
->>>>>>> strong
     QDir::setCurrent(QString(WUPE_TESTDATEN) + "/../assets");
     for (const char* name :
          {"DWupe.hlp", "EWupe.hlp", "FWupe.hlp", "IWupe.hlp", "SWupe.hlp", "PWupe.hlp"}) {
