@@ -1,7 +1,7 @@
 // Player 1's mouse and player 2's keyboard.
 #include "Fixture.h"
 #include "game/Tabellen.h"
-#include "unit/game/Brettbild.h"
+#include "game/Brettbild.h"
 
 #include <QAction>
 #include <QTest>

@@ -2,7 +2,7 @@
 // window with programmed dialog answers.
 #include "Fixture.h"
 #include "dialogs/SiegForm.h"
-#include "unit/game/Brettbild.h"
+#include "game/Brettbild.h"
 
 #include <QLabel>
 #include <cstring>

@@ -2,7 +2,7 @@
 // and the computer's announced move, read back from the pixels.
 #include "display/Spielfeld.h"
 #include "game/Tabellen.h"
-#include "unit/game/Brettbild.h"
+#include "game/Brettbild.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/Turnier.h"
-#include "unit/game/Brettbild.h"
+#include "game/Brettbild.h"
 
 #include <cstring>
 #include <vector>
