@@ -1,4 +1,5 @@
 #include "lang/Sprachen.h"
+#include "Testdaten.h"
 #include "lang/IniDatei.h"
 #include "unit/lang/TempOrdner.h"
 
@@ -155,12 +156,7 @@ TEST(Hilfedokument, NameOhneRuecksichtAufGrossschreibung) {
 // the built-in texts, and the layouts the dialogs rely on.
 class AusgelieferteSprachdatei : public ::testing::Test {
   protected:
-    std::string pfad = Testdaten() + "/../assets/sprache.ini";
-
-    static std::string Testdaten() {
-        if (const char* d = std::getenv("WUPE_TESTDATEN")) return d;
-        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
-    }
+    std::string pfad = Testdaten("../assets/sprache.ini").string();
 
     std::string Text(std::string_view sektion, const Sprache& s) {
         return LiesIniWert(pfad, sektion, s.Schluessel, "<fehlt>");
