@@ -5,6 +5,7 @@
 #include "dialogs/RegelnForm.h"
 #include "lang/IniDatei.h"
 #include "lang/Sprachen.h"
+#include "platform/QtSprache.h"
 #include "platform/Steuerelemente.h"
 
 #include <QAction>
@@ -17,6 +18,14 @@ namespace {
 
 std::array<QAction*, 6> SprachAktionen(const TMainform& f) {
     return {f.Deutsch, f.Englisch, f.Franzoesisch, f.Italienisch, f.Spanisch, f.Portugiesisch};
+}
+
+// Ticks the language whose texts are shown and gives the toolkit's own
+// dialogs the same language.
+void ZeigeSprache(const TMainform& f, std::size_t sprache) {
+    SprachAktionen(f)[sprache]->setChecked(true);
+    const std::string_view code = Sprachen[sprache].Code;
+    SetzeQtSprache(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
 }
 
 // The texts of the settings dialog; false for a text that is not its own.
@@ -106,6 +115,7 @@ bool SetzeRegeltext(TRegelnForm& r, Ziel ziel, const QString& q) {
 void TMainform::Sprachstart() {
     const SprachEinstellung e = LiesSprachEinstellung(SprachDateiPfad());
     D.AktSprache = e.Aktuell;
+    ZeigeSprache(*this, 0);
     const Sprachmenue menue = SichtbareSprachen(e.Vorhanden);
     if (!menue.Sichtbar) {
         N3->setVisible(false);
@@ -119,7 +129,7 @@ void TMainform::Sprachstart() {
 }
 
 void TMainform::SelectLanguage() {
-    if (auto i = SprachEintrag(D.AktSprache)) SprachAktionen(*this)[*i]->setChecked(true);
+    ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
     const bool endeKnopfBeendet = Optionenform->AbbruchModalResult == ModalResult::Abbruch;
     for (const auto& [ziel, text] :
          LiesSprachtexte(SprachDateiPfad(), D.AktSprache, endeKnopfBeendet)) {
@@ -166,7 +176,7 @@ void TMainform::SprachwahlClick(QAction* sender) {
                           " kann nicht geschrieben werden.",
                       "Fehler", std::nullopt);
             // The menu shows the language still in use.
-            if (auto i = SprachEintrag(D.AktSprache)) SprachAktionen(*this)[*i]->setChecked(true);
+            ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
             return;
         }
     }
