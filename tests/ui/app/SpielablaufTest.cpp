@@ -85,7 +85,9 @@ TEST_F(Spielablauf, LeisteZeigtBalkenUndZeitDesSpielersAmZug) {
 // With a limit per game the label of the side whose turn begins shows its
 // time at once, not what it showed before.
 TEST_F(Spielablauf, ZeitDesNeuenSpielersStimmtSofort) {
-    for (bool proSpiel : {false, true}) {
+    // Per game first: in a fresh window player 2's label still shows its
+    // design caption.
+    for (bool proSpiel : {true, false}) {
         SCOPED_TRACE(proSpiel);
         ZeitTurnier(proSpiel);
         Klick(21);
