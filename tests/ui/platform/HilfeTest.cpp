@@ -96,7 +96,7 @@ TEST_F(HilfeTest, FehlendesDokumentWirdGemeldet) {
 // The documents we ship: each opens, names the game, and every picture in
 // it can be loaded.
 TEST_F(HilfeTest, AusgelieferteDokumenteMitBildern) {
-    QDir::setCurrent(QFileInfo(__FILE__).dir().filePath("../../../assets"));
+    QDir::setCurrent(QDir(WUPE_TESTDATEN).filePath("../assets"));
     for (const char* name :
          {"DWupe.hlp", "EWupe.hlp", "FWupe.hlp", "IWupe.hlp", "SWupe.hlp", "PWupe.hlp"}) {
         SCOPED_TRACE(name);

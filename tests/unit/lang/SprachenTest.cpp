@@ -158,8 +158,7 @@ class AusgelieferteSprachdatei : public ::testing::Test {
     std::string pfad = Testdaten() + "/../assets/sprache.ini";
 
     static std::string Testdaten() {
-        if (const char* d = std::getenv("WUPE_TESTDATEN")) return d;
-        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
+        return WUPE_TESTDATEN; // the tests folder of the source tree
     }
 
     std::string Text(std::string_view sektion, const Sprache& s) {
