@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=${1:-build}
 
-pakete=(g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
+pakete=(g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
         googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
         xvfb xauth xdotool imagemagick x11-utils clang-format python3
         desktop-file-utils appstream)

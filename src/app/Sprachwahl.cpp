@@ -22,7 +22,10 @@ std::array<QAction*, 6> SprachAktionen(const TMainform& f) {
 } // namespace
 
 void TMainform::Sprachstart() {
-    const SprachEinstellung e = LiesSprachEinstellung(SprachDateiPfad());
+    const std::string pfad = SprachDateiPfad();
+    const SprachEinstellung e = LiesSprachEinstellung(pfad);
+    if (e.ZuGross)
+        P.Meldung(QString::fromStdString(MeldungSprachdateiZuGross(pfad)), "Fehler", std::nullopt);
     D.AktSprache = e.Aktuell;
     const Sprachmenue menue = SichtbareSprachen(e.Vorhanden);
     if (!menue.Sichtbar) {
