@@ -99,10 +99,6 @@ std::string Faltung(std::string_view s) {
     return f;
 }
 
-bool GleicherName(std::string_view a, std::string_view b) {
-    return Faltung(a) == Faltung(b);
-}
-
 // Cuts a UTF-8 text after at most n characters, never inside one.
 std::string Kuerze(std::string_view s, std::size_t n) {
     std::size_t zeichen = 0;
@@ -247,7 +243,7 @@ void IniDatei::Setze(std::string_view sektion, std::string_view schluessel, std:
     std::size_t nach = f.LetzteZeile;
     if (f.Sektion == std::string::npos) {
         nach = zeilen_.empty() ? std::string::npos : zeilen_.size() - 1;
-        if (!zeilen_.empty() && !Trimme(zeilen_.back().Text).empty()) neu.push_back({"", ende});
+        if (!zeilen_.empty() && !Trimme(zeilen_.back().Text).empty()) neu.push_back({"", ende, Art::Sonstiges, {}});
         neu.push_back({AusUtf8("[" + std::string(sektion) + "]", k), ende, Art::Sektion,
                        Faltung(sektion)});
     }
