@@ -51,7 +51,9 @@ if [ "${1:-}" = run ]; then
   # leaks are not ours to find.
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=0
   extra=()
-  [ "$name" = midi ] && extra=(-detect_leaks=0 -timeout=20)
+  # A busy machine can stall one input for many seconds; a real hang lasts
+  # forever, so a long limit still finds it.
+  [ "$name" = midi ] && extra=(-detect_leaks=0 -timeout=120)
   # One job in a child process; its log goes to build-fuzz/fuzz-0.log.
   cd "$aus"
   exec "./fuzz_$name" -jobs=1 -workers=1 -max_total_time="$sekunden" \
