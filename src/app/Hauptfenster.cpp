@@ -174,7 +174,7 @@ void TMainform::BaueMenue() {
 bool TMainform::FormCreate() {
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = s->geometry();
-        if (!AnzeigeGenuegt(r.height(), s->depth())) {
+        if (!AnzeigeGenuegt(*s)) {
             P.Meldung(QString::fromUtf8(TextAnzeigeFehler), "Fehler",
                       QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2));
             P.BeendeProgramm();

@@ -5,6 +5,7 @@
 #include "dialogs/RegelnForm.h"
 #include "lang/IniDatei.h"
 #include "lang/Sprachen.h"
+#include "platform/QtSprache.h"
 #include "platform/Steuerelemente.h"
 
 #include <QAction>
@@ -19,6 +20,14 @@ std::array<QAction*, 6> SprachAktionen(const TMainform& f) {
     return {f.Deutsch, f.Englisch, f.Franzoesisch, f.Italienisch, f.Spanisch, f.Portugiesisch};
 }
 
+// Ticks the language whose texts are shown and gives the toolkit's own
+// dialogs the same language.
+void ZeigeSprache(const TMainform& f, std::size_t sprache) {
+    SprachAktionen(f)[sprache]->setChecked(true);
+    const std::string_view code = Sprachen[sprache].Code;
+    SetzeQtSprache(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+}
+
 } // namespace
 
 void TMainform::Sprachstart() {
@@ -27,6 +36,7 @@ void TMainform::Sprachstart() {
     if (e.ZuGross)
         P.Meldung(QString::fromStdString(MeldungSprachdateiZuGross(pfad)), "Fehler", std::nullopt);
     D.AktSprache = e.Aktuell;
+    ZeigeSprache(*this, 0);
     const Sprachmenue menue = SichtbareSprachen(e.Vorhanden);
     if (!menue.Sichtbar) {
         N3->setVisible(false);
@@ -40,7 +50,7 @@ void TMainform::Sprachstart() {
 }
 
 void TMainform::SelectLanguage() {
-    if (auto i = SprachEintrag(D.AktSprache)) SprachAktionen(*this)[*i]->setChecked(true);
+    ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
     TOptionenform& o = *Optionenform;
     TRegelnForm& r = *RegelnForm;
     const bool endeKnopfBeendet = o.AbbruchModalResult == ModalResult::Abbruch;
@@ -151,7 +161,7 @@ void TMainform::SprachwahlClick(QAction* sender) {
                           " kann nicht geschrieben werden.",
                       "Fehler", std::nullopt);
             // The menu shows the language still in use.
-            if (auto i = SprachEintrag(D.AktSprache)) SprachAktionen(*this)[*i]->setChecked(true);
+            ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
             return;
         }
     }

@@ -13,7 +13,10 @@ QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch
     else
         wunsch.Ordner = d.VonCD ? QDir::homePath() : QDir::currentPath();
     const QString pfad = p.WaehleDatei(wunsch);
-    if (!pfad.isEmpty()) d.LetzterOrdner = QFileInfo(pfad).absolutePath().toStdString();
+    // A folder that does not exist would send the next dialog astray.
+    const QFileInfo datei(pfad);
+    if (!pfad.isEmpty() && datei.absoluteDir().exists())
+        d.LetzterOrdner = datei.absolutePath().toStdString();
     return pfad;
 }
 

@@ -11,8 +11,8 @@ struct TTurnier;
 
 // Shows the file dialog, starting in the folder of the last file chosen in
 // any of them (the working directory before that, the home folder when
-// running from a disc), and remembers the folder of the chosen file. The
-// working directory itself never moves. Empty when cancelled.
+// running from a disc), and remembers the folder of the chosen file if it
+// exists. The working directory itself never moves. Empty when cancelled.
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
 
 // Reads a tournament file into `ziel`; a failure is reported in the error

@@ -3,17 +3,6 @@
 #include "game/Codepage.h"
 #include "lang/IniDatei.h"
 
-namespace {
-
-std::string Klein(std::string_view s) {
-    std::string k(s);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return k;
-}
-
-} // namespace
-
 SprachEinstellung LiesSprachEinstellung(const std::string& pfad) {
     const IniDatei datei = IniDatei::Lade(pfad);
     return {datei.Wert(SprachSektion, SchluesselVorhanden, "000000"),
@@ -36,16 +25,14 @@ Sprachmenue SichtbareSprachen(std::string_view maske) {
     return m;
 }
 
-std::string_view SchluesselFuer(std::string_view aktSprache) {
-    for (const Sprache& s : Sprachen)
-        if (s.Name == aktSprache) return s.Schluessel;
-    return Sprachen[0].Schluessel;
+std::size_t GezeigteSprache(std::string_view aktSprache) {
+    for (std::size_t i = 0; i < Sprachen.size(); ++i)
+        if (Sprachen[i].Name == aktSprache) return i;
+    return 0;
 }
 
-std::optional<std::size_t> SprachEintrag(std::string_view aktSprache) {
-    for (std::size_t i = 0; i < Sprachen.size(); ++i)
-        if (Klein(Sprachen[i].Name) == Klein(aktSprache)) return i;
-    return std::nullopt;
+std::string_view SchluesselFuer(std::string_view aktSprache) {
+    return Sprachen[GezeigteSprache(aktSprache)].Schluessel;
 }
 
 std::vector<std::pair<Ziel, std::string>>

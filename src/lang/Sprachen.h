@@ -7,28 +7,29 @@
 #include "lang/Hilfedokument.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 // One language of the menu: its item name (also the name stored in the
-// file), the item's caption and the key of its texts.
+// file), the item's caption, the key of its texts and its ISO 639-1 code,
+// which names the toolkit's own translations of its dialogs.
 struct Sprache {
     std::string_view Name;
     std::string_view Menuetext;
     std::string_view Schluessel;
+    std::string_view Code;
 };
 
 // In menu order; position i of the availability mask is language i.
 inline constexpr std::array<Sprache, 6> Sprachen = {{
-    {"Deutsch", "&Deutsch", "DCaption"},
-    {"Englisch", "En&glisch", "ECaption"},
-    {"Franzoesisch", "Fran&zösisch", "FCaption"},
-    {"Italienisch", "I&talienisch", "ICaption"},
-    {"Spanisch", "Spa&nisch", "SCaption"},
-    {"Portugiesisch", "Portugiesisch", "PCaption"},
+    {"Deutsch", "&Deutsch", "DCaption", "de"},
+    {"Englisch", "En&glisch", "ECaption", "en"},
+    {"Franzoesisch", "Fran&zösisch", "FCaption", "fr"},
+    {"Italienisch", "I&talienisch", "ICaption", "it"},
+    {"Spanisch", "Spa&nisch", "SCaption", "es"},
+    {"Portugiesisch", "Portugiesisch", "PCaption", "pt"},
 }};
 
 inline constexpr std::string_view SprachSektion = "Sprache";
@@ -139,13 +140,14 @@ struct Sprachmenue {
 };
 Sprachmenue SichtbareSprachen(std::string_view maske);
 
-// The key of the texts for the current language: an exact match of a
-// stored name, else "DCaption".
-std::string_view SchluesselFuer(std::string_view aktSprache);
+// The language whose texts are shown for the current language name: an
+// exact match of a stored name, else German. Its menu item is the one
+// ticked, so the tick never claims a language the texts are not in.
+std::size_t GezeigteSprache(std::string_view aktSprache);
 
-// The menu item to check for the current language, looked up by name
-// without regard to letter case; none for a name that is no language.
-std::optional<std::size_t> SprachEintrag(std::string_view aktSprache);
+// The key of the texts for the current language ("DCaption" unless the
+// name matches exactly).
+std::string_view SchluesselFuer(std::string_view aktSprache);
 
 // All texts of the table in order, in UTF-8, for the current language, with
 // ": 1" and ": 2" after the two player labels. endeKnopfBeendet: the end

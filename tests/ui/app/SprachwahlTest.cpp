@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -107,6 +108,40 @@ TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten
     Antworten.push_back(Ergebnis(ModalResult::Ok));
     F->NewGameClick(true);
     EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Back to game");
+}
+
+// A name that is no language (also one in another case) keeps the German
+// texts, and the tick says so.
+TEST_F(Sprachwahl, HaekchenBeiDerSpracheDerTexte) {
+    for (const char* name : {"englisch", "ENGLISCH", "Klingonisch"}) {
+        SCOPED_TRACE(name);
+        Sprachdatei(QByteArray("[Sprache]\r\nVorhanden=111111\r\nAktuell=") + name + "\r\n\r\n");
+        Erzeuge();
+        F->Sprachstart();
+        EXPECT_EQ(F->NewGame->text(), "&Neues Turnier");
+        EXPECT_TRUE(F->Deutsch->isChecked());
+        EXPECT_FALSE(F->Englisch->isChecked());
+    }
+}
+
+// The toolkit's own dialogs (file dialogs and their questions) speak the
+// language of the interface, from the start and after every change.
+TEST_F(Sprachwahl, DieDateidialogeSprechenDieGewaehlteSprache) {
+    const auto suchenIn = [] { return QFileDialog::tr("Look in:"); };
+    Erzeuge();
+    F->Sprachstart(); // no language file: German
+    EXPECT_EQ(suchenIn(), "Suchen in:");
+    Sprachdatei("[Sprache]\r\nVorhanden=111111\r\nAktuell=Englisch\r\n\r\n");
+    Erzeuge();
+    F->Sprachstart();
+    EXPECT_EQ(suchenIn(), "Look in:");
+    const std::pair<QAction*, QString> wahlen[] = {
+        {F->Franzoesisch, "Voir dans :"}, {F->Deutsch, "Suchen in:"}, {F->Englisch, "Look in:"}};
+    for (const auto& [sprache, text] : wahlen) {
+        sprache->setChecked(true);
+        F->SprachwahlClick(sprache);
+        EXPECT_EQ(suchenIn(), text) << sprache->objectName().toStdString();
+    }
 }
 
 TEST_F(Sprachwahl, WahlWirdGeschriebenUndDeutschNimmtDieVorgaben) {
