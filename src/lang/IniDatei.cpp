@@ -224,7 +224,17 @@ std::string IniDatei::Wert(std::string_view sektion, std::string_view schluessel
     return Kuerze(OhneAnfuehrung(Lies(zeilen_[f.Eintrag].Text, kodierung_).Wert), MaxWertZeichen);
 }
 
-void IniDatei::Setze(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
+bool IniDatei::Setze(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
+    const std::vector<Zeile> vorher = zeilen_;
+    Einfuegen(sektion, schluessel, wert);
+    std::string neu = Bytes();
+    if (Erkenne(neu) == kodierung_) return true;
+    zeilen_ = vorher;
+    return false;
+}
+
+void IniDatei::Einfuegen(std::string_view sektion, std::string_view schluessel,
+                         std::string_view wert) {
     const Kodierung k = kodierung_;
     const std::string ende = Zeilenende(zeilen_);
     sektion = Trimme(sektion);
@@ -279,8 +289,7 @@ bool SchreibeIniWert(const std::string& pfad, std::string_view sektion, std::str
         datei = IniDatei::Lade(pfad);
         if (datei.Stand() != IniDatei::Zustand::Gelesen) return false;
     }
-    datei.Setze(sektion, schluessel, wert);
-    return SchreibeAtomar(pfad, datei.Bytes());
+    return datei.Setze(sektion, schluessel, wert) && SchreibeAtomar(pfad, datei.Bytes());
 }
 
 bool MacheBeschreibbar(const std::string& pfad) {

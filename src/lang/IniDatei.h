@@ -30,7 +30,9 @@ class IniDatei {
     Zustand Stand() const { return zustand_; }
     std::string Wert(std::string_view sektion, std::string_view schluessel,
                      std::string_view vorgabe) const;
-    void Setze(std::string_view sektion, std::string_view schluessel, std::string_view wert);
+    // False, with nothing changed, when the change would make the file read
+    // in another encoding (the only bytes that were no UTF-8 replaced).
+    bool Setze(std::string_view sektion, std::string_view schluessel, std::string_view wert);
     // The file's bytes, in its own encoding, with every untouched line as
     // it was.
     std::string Bytes() const;
@@ -45,6 +47,7 @@ class IniDatei {
     };
 
   private:
+    void Einfuegen(std::string_view sektion, std::string_view schluessel, std::string_view wert);
     void Zerlege(std::string_view roh);
     std::size_t Sektion(std::string_view gefaltet) const;
 

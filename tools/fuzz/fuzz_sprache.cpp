@@ -1,7 +1,8 @@
 // libFuzzer harness for the language-file reader and writer. The first bytes
 // choose a section, a key and a value; the rest is the file. A file read
 // and written back unchanged keeps every byte; a value written reads back;
-// no other entry that was there before changes.
+// no other entry that was there before changes, or the write is refused and
+// nothing changes.
 #include "lang/IniDatei.h"
 #include "lang/Sprachen.h"
 
@@ -40,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
         vorher[i] = datei.Wert(Textzeilen[i].Sektion, "ECaption", "<fehlt>");
 
     // The chosen names never meet those of the game's texts.
-    datei.Setze(sektion, schluessel, wert);
+    // A change that would make the file read in another encoding is refused.
+    if (!datei.Setze(sektion, schluessel, wert)) {
+        if (datei.Bytes() != roh) std::abort();
+        return 0;
+    }
     const std::string geschrieben = datei.Bytes();
     if (geschrieben.size() > MaxIniGroesse) return 0;
     const IniDatei neu = IniDatei::AusBytes(geschrieben);

@@ -139,6 +139,20 @@ TEST(IniKodierung, BomVorWindowsText) {
                                "ais\r\n");
 }
 
+// Replacing the only bytes that are no UTF-8 would make the whole file read
+// as UTF-8, and every other text with it: such a write is refused.
+TEST(IniKodierung, SchreibenWechseltNieDieKodierung) {
+    TempOrdner ordner;
+    const std::string inhalt = "[Sprache]\r\nAktuell=Fran\xE7"
+                               "ais\r\n[Zurueck]\r\nECaption=Zur\xC3\xBC"
+                               "ck\r\n";
+    std::string pfad = ordner.Schreibe("sprache.ini", inhalt);
+    EXPECT_EQ(LiesIniWert(pfad, "Zurueck", "ECaption", ""), "ZurÃ¼ck");
+    EXPECT_FALSE(SchreibeIniWert(pfad, "Sprache", "Aktuell", "Deutsch"));
+    EXPECT_EQ(LiesBytes(pfad), inhalt);
+    EXPECT_TRUE(SchreibeIniWert(pfad, "Sprache", "Aktuell", "Français"));
+}
+
 TEST(IniKodierung, GeschriebenerUmlautFolgtDerDatei) {
     TempOrdner ordner;
     std::string ansi = ordner.Schreibe("ansi.ini", "[S]\r\nK=\xFC\r\n");
