@@ -253,9 +253,10 @@ void IniDatei::Einfuegen(std::string_view sektion, std::string_view schluessel,
     std::size_t nach = f.LetzteZeile;
     if (f.Sektion == std::string::npos) {
         nach = zeilen_.empty() ? std::string::npos : zeilen_.size() - 1;
-        if (!zeilen_.empty() && !Trimme(zeilen_.back().Text).empty()) neu.push_back({"", ende, Art::Sonstiges, {}});
-        neu.push_back({AusUtf8("[" + std::string(sektion) + "]", k), ende, Art::Sektion,
-                       Faltung(sektion)});
+        if (!zeilen_.empty() && !Trimme(zeilen_.back().Text).empty())
+            neu.push_back({"", ende, Art::Sonstiges, {}});
+        neu.push_back(
+            {AusUtf8("[" + std::string(sektion) + "]", k), ende, Art::Sektion, Faltung(sektion)});
     }
     neu.push_back({AusUtf8(std::string(schluessel) + "=" + std::string(wert), k), ende,
                    Art::Eintrag, Faltung(schluessel)});
@@ -265,7 +266,8 @@ void IniDatei::Einfuegen(std::string_view sektion, std::string_view schluessel,
 }
 
 std::string IniDatei::Bytes() const {
-    const bool mitBom = kodierung_ == Kodierung::Utf8MitBom || kodierung_ == Kodierung::Cp1252MitBom;
+    const bool mitBom =
+        kodierung_ == Kodierung::Utf8MitBom || kodierung_ == Kodierung::Cp1252MitBom;
     std::string daten = mitBom ? std::string(Bom) : std::string();
     for (const Zeile& z : zeilen_) daten += z.Text + z.Ende;
     return daten;

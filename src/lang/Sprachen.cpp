@@ -44,7 +44,7 @@ LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool end
     for (const Textzeile& z : Textzeilen) {
         bool zurueck = !z.SektionZurueck.empty() && !endeKnopfBeendet;
         std::string text = datei.Wert(zurueck ? z.SektionZurueck : z.Sektion, schluessel,
-                                       zurueck ? z.VorgabeZurueck : z.Vorgabe);
+                                      zurueck ? z.VorgabeZurueck : z.Vorgabe);
         if (z.Ziel == Ziel::LSpieler1) text += ": 1";
         if (z.Ziel == Ziel::LSpieler2) text += ": 2";
         texte.emplace_back(z.Ziel, std::move(text));

@@ -207,14 +207,16 @@ SdlKlang::~SdlKlang() {
 
 bool SdlKlang::GeraetVorhanden() {
     Zustand* z = z_.get();
-    return z_->Frage<bool>(geduld_, [z] {
-                 if (z->offen) return true;
-                 if (!z->Oeffne()) return false;
-                 // Closing waits for SDL's audio thread to finish its current
-                 // buffer; the sound thread does that when it is idle.
-                 z->RuheFruehestens(Uhr::now());
-                 return true;
-             })
+    return z_
+        ->Frage<bool>(geduld_,
+                      [z] {
+                          if (z->offen) return true;
+                          if (!z->Oeffne()) return false;
+                          // Closing waits for SDL's audio thread to finish its current
+                          // buffer; the sound thread does that when it is idle.
+                          z->RuheFruehestens(Uhr::now());
+                          return true;
+                      })
         .value_or(false);
 }
 

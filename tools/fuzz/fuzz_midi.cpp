@@ -59,8 +59,7 @@ void SpieleSchnell(const std::uint8_t* daten, std::size_t laenge) {
 
 void SpieleImMixer(const std::uint8_t* daten, std::size_t laenge) {
     Pruefe(MixerBereit());
-    Mix_Music* musik =
-        Mix_LoadMUS_RW(SDL_RWFromConstMem(daten, static_cast<int>(laenge)), 1);
+    Mix_Music* musik = Mix_LoadMUS_RW(SDL_RWFromConstMem(daten, static_cast<int>(laenge)), 1);
     Pruefe(musik != nullptr);
     Pruefe(Mix_PlayMusic(musik, -1) == 0);
     SDL_Delay(20); // about a second of music at full speed

@@ -87,8 +87,8 @@ TEST_F(AtomarSchreiben, VerknuepfungBleibt) {
 
     EXPECT_FALSE(SchreibeAtomar(Pfad("schleife.SAV"), "x"));
     EXPECT_FALSE(SchreibeAtomar(Pfad("ins-leere.SAV"), "x"));
-    EXPECT_EQ(Namen(), (std::set<std::string>{"echt", "haengend.SAV", "kette.SAV",
-                                              "schleife.SAV", "ins-leere.SAV"}));
+    EXPECT_EQ(Namen(), (std::set<std::string>{"echt", "haengend.SAV", "kette.SAV", "schleife.SAV",
+                                              "ins-leere.SAV"}));
     EXPECT_EQ(Namen("echt"), std::set<std::string>{"neu.SAV"});
 }
 
@@ -107,7 +107,7 @@ TEST_F(AtomarSchreiben, RestAbgebrochenerSchreibvorgaenge) {
 
     ASSERT_TRUE(SchreibeAtomar(Pfad("anderes.SAV"), "neu"));
     ::close(fd);
-    EXPECT_EQ(Namen(), (std::set<std::string>{laufend, "t.SAV" + std::string(TempKennung) + "1",
-                                              ".d" + std::string(TempKennung) + "1",
-                                              "anderes.SAV"}));
+    EXPECT_EQ(Namen(),
+              (std::set<std::string>{laufend, "t.SAV" + std::string(TempKennung) + "1",
+                                     ".d" + std::string(TempKennung) + "1", "anderes.SAV"}));
 }
