@@ -52,6 +52,16 @@ LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool end
     return texte;
 }
 
+std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const std::string& pfad,
+                                                                const std::string& aktSprache) {
+    const std::string_view schluessel = SchluesselFuer(aktSprache);
+    const IniDatei datei = IniDatei::Lade(pfad);
+    std::vector<std::pair<Zusatzziel, std::string>> texte;
+    for (const Zusatzzeile& z : Zusatzzeilen)
+        texte.emplace_back(z.Ziel, datei.Wert(z.Sektion, schluessel, z.Vorgabe));
+    return texte;
+}
+
 bool SpeichereSprachwahl(const std::string& pfad, std::string_view name, std::string& aktSprache) {
     // A file that has vanished cannot be made writable; writing creates it anew.
     MacheBeschreibbar(pfad);

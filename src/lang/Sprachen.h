@@ -116,6 +116,31 @@ inline constexpr std::array<Textzeile, 30> Textzeilen = {{
     {30, "Hilfe", "&Hilfe", Ziel::MenuHilfe},
 }};
 
+// The menu texts of take-back, hint and playing strength, kept apart from
+// the table above so that its order stays as the language file's readers
+// know it. A language file from before these texts gives the German ones.
+enum class Zusatzziel {
+    MenuZugZuruecknehmen,
+    MenuTipp,
+    MenuSpielstaerke,
+    MenuNormal,
+    MenuStark,
+};
+
+struct Zusatzzeile {
+    std::string_view Sektion;
+    std::string_view Vorgabe;
+    Zusatzziel Ziel;
+};
+
+inline constexpr std::array<Zusatzzeile, 5> Zusatzzeilen = {{
+    {"Zug zuruecknehmen", "Zug &zurücknehmen", Zusatzziel::MenuZugZuruecknehmen},
+    {"Tipp", "&Tipp", Zusatzziel::MenuTipp},
+    {"Spielstaerke", "Spielstärke", Zusatzziel::MenuSpielstaerke},
+    {"Normal", "Normal", Zusatzziel::MenuNormal},
+    {"Stark", "Stark", Zusatzziel::MenuStark},
+}};
+
 // The help file name until a language is applied.
 inline constexpr std::string_view StartHilfedatei = "dwupe.hlp";
 
@@ -155,6 +180,10 @@ std::string_view SchluesselFuer(std::string_view aktSprache);
 // rather than "Zurueck".
 std::vector<std::pair<Ziel, std::string>>
 LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool endeKnopfBeendet);
+
+// The texts of Zusatzzeilen in order, in UTF-8, for the current language.
+std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const std::string& pfad,
+                                                                const std::string& aktSprache);
 
 // A language click outside a CD start: makes the file writable, stores the
 // chosen name as current language and reads it back into aktSprache. False

@@ -137,6 +137,7 @@ TEST_F(HilfeTest, NurGewoehnlicheDateienAusDemHilfeordner) {
 // The documents we ship: each opens, names the game, and every picture in
 // it can be loaded.
 TEST_F(HilfeTest, AusgelieferteDokumenteMitBildern) {
+    // From the build's name of the tests' folder: __FILE__ may be relative.
     QDir::setCurrent(QString(WUPE_TESTDATEN) + "/../assets");
     for (const char* name :
          {"DWupe.hlp", "EWupe.hlp", "FWupe.hlp", "IWupe.hlp", "SWupe.hlp", "PWupe.hlp"}) {

@@ -1,4 +1,5 @@
 #include "lang/Sprachen.h"
+#include "Testdaten.h"
 #include "lang/IniDatei.h"
 #include "unit/lang/TempOrdner.h"
 
@@ -160,11 +161,7 @@ TEST(Hilfedokument, NameOhneRuecksichtAufGrossschreibung) {
 // the built-in texts, and the layouts the dialogs rely on.
 class AusgelieferteSprachdatei : public ::testing::Test {
   protected:
-    std::string pfad = Testdaten() + "/../assets/sprache.ini";
-
-    // The tests folder, as the build names it (a compiler cache may make
-    // __FILE__ relative).
-    static std::string Testdaten() { return WUPE_TESTDATEN; }
+    std::string pfad = Testdaten("../assets/sprache.ini").string();
 
     std::string Text(std::string_view sektion, const Sprache& s) {
         return LiesIniWert(pfad, sektion, s.Schluessel, "<fehlt>");
@@ -175,14 +172,16 @@ TEST_F(AusgelieferteSprachdatei, VollstaendigUndDeutschWieEingebaut) {
     SprachEinstellung e = LiesSprachEinstellung(pfad);
     EXPECT_EQ(e.Vorhanden, "111111");
     EXPECT_EQ(e.Aktuell, "Deutsch");
-    for (const Textzeile& z : Textzeilen) {
-        EXPECT_EQ(Text(z.Sektion, Sprachen[0]), z.Vorgabe) << z.Sektion;
+    auto pruefe = [&](std::string_view sektion, std::string_view vorgabe) {
+        EXPECT_EQ(Text(sektion, Sprachen[0]), vorgabe) << sektion;
         for (const Sprache& s : Sprachen) {
-            std::string t = Text(z.Sektion, s);
-            EXPECT_NE(t, "<fehlt>") << z.Sektion << " " << s.Name;
-            EXPECT_FALSE(t.empty()) << z.Sektion << " " << s.Name;
+            std::string t = Text(sektion, s);
+            EXPECT_NE(t, "<fehlt>") << sektion << " " << s.Name;
+            EXPECT_FALSE(t.empty()) << sektion << " " << s.Name;
         }
-    }
+    };
+    for (const Textzeile& z : Textzeilen) pruefe(z.Sektion, z.Vorgabe);
+    for (const Zusatzzeile& z : Zusatzzeilen) pruefe(z.Sektion, z.Vorgabe);
 }
 
 TEST_F(AusgelieferteSprachdatei, HilfedateiJeSprache) {
@@ -223,8 +222,8 @@ TEST_F(AusgelieferteSprachdatei, MenuekuerzelEindeutig) {
             EXPECT_TRUE(leiste.insert(k).second) << s.Name << " " << sektion;
         }
         std::set<char> spiel;
-        for (const char* sektion :
-             {"Neues Turnier", "Turnier laden", "Turnier speichern", "Beenden"}) {
+        for (const char* sektion : {"Neues Turnier", "Turnier laden", "Turnier speichern",
+                                    "Beenden", "Zug zuruecknehmen", "Tipp"}) {
             char k = Kuerzel(Text(sektion, s));
             EXPECT_NE(k, 0) << s.Name << " " << sektion;
             EXPECT_TRUE(spiel.insert(k).second) << s.Name << " " << sektion;
@@ -233,3 +232,45 @@ TEST_F(AusgelieferteSprachdatei, MenuekuerzelEindeutig) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> Zusatztexte(const std::string& pfad, const std::string& sprache) {
+    std::vector<std::string> texte;
+    const auto gelesen = LiesZusatztexte(pfad, sprache);
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+        EXPECT_EQ(gelesen[i].first, Zusatzzeilen[i].Ziel);
+        texte.push_back(gelesen[i].second);
+    }
+    return texte;
+}
+
+const std::vector<std::string> DeutscheZusatztexte = {"Zug &zurücknehmen", "&Tipp", "Spielstärke",
+                                                      "Normal", "Stark"};
+
+} // namespace
+
+// Read through the language table: the file is Windows-1252, the texts UTF-8.
+TEST_F(AusgelieferteSprachdatei, ZusatztexteAufEnglischUndPortugiesisch) {
+    EXPECT_EQ(Zusatztexte(pfad, "Deutsch"), DeutscheZusatztexte);
+    EXPECT_EQ(
+        Zusatztexte(pfad, "Englisch"),
+        (std::vector<std::string>{"&Undo move", "&Hint", "Playing strength", "Normal", "Strong"}));
+    EXPECT_EQ(Zusatztexte(pfad, "Portugiesisch")[2], "Nível de jogo");
+}
+
+// A language file from before these texts, one with only some of them, and
+// a language that is none of the six: whatever is missing is German.
+TEST(Zusatztexte, AeltereDateiGibtDeutsch) {
+    TempOrdner ordner;
+    const std::string alt = ordner.Schreibe(
+        "alt.ini", "[Sprache]\r\nAktuell=Englisch\r\n[Spiel]\r\nECaption=&Game\r\n");
+    EXPECT_EQ(Zusatztexte(alt, "Englisch"), DeutscheZusatztexte);
+    const std::string teils =
+        ordner.Schreibe("teils.ini", "[Tipp]\r\nECaption=&Hint\r\nFCaption=&Indice\r\n");
+    auto englisch = DeutscheZusatztexte;
+    englisch[1] = "&Hint";
+    EXPECT_EQ(Zusatztexte(teils, "Englisch"), englisch);
+    EXPECT_EQ(Zusatztexte(teils, "Klingonisch"), DeutscheZusatztexte);
+    EXPECT_EQ(Zusatztexte(ordner.Datei("fehlt.ini"), "Franzoesisch"), DeutscheZusatztexte);
+}

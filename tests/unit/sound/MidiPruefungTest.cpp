@@ -1,4 +1,5 @@
 #include "sound/MidiPruefung.h"
+#include "Testdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST(MidiPruefung, ZweiundvierzigBytes) {
 namespace {
 
 Bytes LiesAsset(const char* name) {
-    const auto pfad = std::filesystem::path(WUPE_TESTDATEN) / ".." / "assets" / name;
+    const auto pfad = Testdaten("../assets") / name;
     std::ifstream ein(pfad, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(ein), {});
 }
