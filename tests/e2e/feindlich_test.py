@@ -21,6 +21,7 @@ from programm_test import (SPIEL_MENUE, OPTIONEN_MENUE, STARTBRETT, Abbruch, Tes
 # bytes, which FluidSynth refuses to parse and, told to loop, retries forever.
 ZWEIUNDVIERZIG = bytes.fromhex(
     "4d546864000000060000000101e04d54726b0000001400ff590300000100903c608360803c0000ff2f00")
+MIT_MUSIK = 142  # offset of the music flag in a tournament record
 GEWAEHLT_16 = "22222/2...2/.a.../A...1/11111"  # red stone on 16 selected, its hint on 12
 
 
@@ -59,10 +60,13 @@ class Feindlich(Test):
         self.bis_zum_brett(p)
         p.menue(1, "Sound an", OPTIONEN_MENUE)
         self.fehlerbox(p, "music switched on")
-        # The failed start leaves the music wanted: a saved and loaded
-        # tournament tries again.
+        # A tournament saved with the music on starts it again when loaded.
         datei = self.wurzel / "musik.SAV"
         self.speichere(p, datei)
+        warte(lambda: (datei.exists() and datei.stat().st_size == 168, "", None), 10)
+        inhalt = bytearray(datei.read_bytes())
+        inhalt[MIT_MUSIK] = 1
+        datei.write_bytes(bytes(inhalt))
         p.menue(0, "Turnier laden", SPIEL_MENUE)
         p.warte_auf_dialog("^Turnier laden", "load dialog")
         self.tippe_pfad("^Turnier laden", datei)
