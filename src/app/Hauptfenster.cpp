@@ -211,6 +211,7 @@ void TMainform::showEvent(QShowEvent* e) {
 
 void TMainform::FormActivate() {
     Sprachstart();
+    if (!Startdatei.isEmpty() && LadeStartdatei()) return;
     NewGameClick(true);
 }
 

@@ -2,19 +2,29 @@
 
 #include "files/Turnierdatei.h"
 #include "game/Spieldaten.h"
+#include "lang/Einstellungen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch) {
+    if (d.LetzterOrdner.empty() && p.LiesEinstellung)
+        d.LetzterOrdner = p.LiesEinstellung(Einstellung::LetzterOrdner);
     if (!d.LetzterOrdner.empty())
         wunsch.Ordner = QString::fromStdString(d.LetzterOrdner);
+    else if (!p.Dokumentenordner.isEmpty())
+        wunsch.Ordner = p.Dokumentenordner;
     else
         wunsch.Ordner = d.VonCD ? QDir::homePath() : QDir::currentPath();
     const QString pfad = p.WaehleDatei(wunsch);
-    if (!pfad.isEmpty()) d.LetzterOrdner = QFileInfo(pfad).absolutePath().toStdString();
+    if (!pfad.isEmpty()) MerkeOrdner(p, d, pfad);
     return pfad;
+}
+
+void MerkeOrdner(Plattform& p, Spieldaten& d, const QString& datei) {
+    d.LetzterOrdner = QFileInfo(datei).absolutePath().toStdString();
+    if (p.SchreibeEinstellung) p.SchreibeEinstellung(Einstellung::LetzterOrdner, d.LetzterOrdner);
 }
 
 bool LadeTurnierdatei(Plattform& p, const QString& pfad, TTurnier& ziel) {
