@@ -3,6 +3,8 @@
 // that shows the board.
 #pragma once
 
+#include "display/SpielfeldZugang.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
@@ -13,6 +15,7 @@ class TTafel : public QFrame {
     TTafel(QWidget* eltern, int x, int y, int b, int h);
     QString Caption;
     QColor Schriftfarbe = Qt::yellow;
+    // Also the panel's name for screen readers.
     void SetzeCaption(const QString& text);
 
   protected:
@@ -25,8 +28,14 @@ class TSpielfeld : public QWidget {
     // What the player sees: the finished board picture.
     QImage Sichtbar;
     std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
+    // The state the picture shows, for screen readers; unset, the board
+    // is only a picture to them.
+    const Spieldaten* Daten = nullptr;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    TBrettStand Gemeldet;
 };
