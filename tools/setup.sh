@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for Wu-Pe and builds it.
-#   tools/setup.sh run    install what is missing, build, start the game
-#   tools/setup.sh test   install what is missing, build, run every test
-#   tools/setup.sh build  install what is missing and build only
+#   tools/setup.sh run    install what the game needs, build the game, start it
+#   tools/setup.sh test   install everything, build everything, run every test
+#   tools/setup.sh build  install everything and build everything
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=${1:-build}
+case "$ziel" in run | test | build) ;; *)
+  echo "usage: tools/setup.sh run|test|build" >&2
+  exit 2
+  ;;
+esac
 
-pakete=(g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
-        googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-        xvfb xauth xdotool imagemagick x11-utils clang-format python3
-        desktop-file-utils appstream)
+# What the game needs to build and run.
+spiel=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsdl2-mixer-dev timgm6mb-soundfont
+       fonts-dejavu-core fonts-liberation2)
+# What the tests, benchmarks and tools need besides.
+entwicklung=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+             xvfb xauth xdotool imagemagick x11-utils clang-format python3
+             desktop-file-utils appstream)
+pakete=("${spiel[@]}")
+[ "$ziel" = run ] || pakete+=("${entwicklung[@]}")
+
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -19,27 +30,42 @@ if ((${#fehlend[@]})); then
   echo "Installing: ${fehlend[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+if [ "$ziel" = run ]; then
+  # Only the program and its data files. A build folder that the test command
+  # configured keeps its options; a new one leaves tests and benchmarks out.
+  optionen=()
+  [ -f build/CMakeCache.txt ] || optionen=(-DWUPE_TESTS=OFF -DWUPE_BENCH=OFF -DWUPE_TOOLS=OFF)
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${optionen[@]}" >/dev/null
+  cmake --build build -j "$jobs" --target wupe wupe_daten
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DWUPE_TESTS=ON -DWUPE_BENCH=ON -DWUPE_TOOLS=ON >/dev/null
+  cmake --build build -j "$jobs"
+fi
 
 case "$ziel" in
   run)
+    # The game reads its language file, sounds and help from its working
+    # folder; build/run holds them.
     cd build/run
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      exec xvfb-run -a -s "-screen 0 1024x768x24" ../app/wupe
+      echo "Wu-Pe needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set); to try it headless: xvfb-run -a sh -c 'cd build/run && { ../src/app/wupe & sleep 3; import -window root /tmp/wupe.png; kill \$!; }'" >&2
+      exit 1
     fi
-    exec ../app/wupe
+    exec ../src/app/wupe
     ;;
   test)
     echo "== formatting"
     tools/check-format.sh
     echo "== tests"
     ctest --test-dir build --output-on-failure -j "$jobs"
+    echo "== the run command"
+    python3 tests/start/startbefehl_test.py
     echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWUPE_SANITIZE=ON -DWUPE_BENCH=OFF >/dev/null
     cmake --build build-asan -j "$jobs"

@@ -20,6 +20,8 @@ import tempfile
 import time
 from pathlib import Path
 
+from xanzeige import Neustarts, x_aufruf, x_suche
+
 # Everything the test knows about where things are, in pixels. Client-area
 # and dialog coordinates are relative to the window's top-left corner.
 CLIENT_HOEHE = 484  # the menu bar sits above it
@@ -84,7 +86,7 @@ class Abbruch(Exception):
 
 
 def aufruf(*argumente, eingabe=None, frist=20):
-    ergebnis = subprocess.run(argumente, input=eingabe, capture_output=True, timeout=frist)
+    ergebnis = x_aufruf(argumente, eingabe, frist)
     return ergebnis.returncode, ergebnis.stdout
 
 
@@ -133,9 +135,8 @@ class Bildschirm:
 
 def fenster(muster, nach="--name"):
     """Visible windows whose name (or class) matches, as (id, x, y, width, height)."""
-    rc, aus = aufruf("xdotool", "search", "--onlyvisible", nach, muster)
     liste = []
-    for kennung in aus.decode().split() if rc == 0 else []:
+    for kennung in x_suche(["--onlyvisible", nach, muster]):
         werte = dict(
             zeile.split("=", 1) for zeile in xdo("getwindowgeometry", "--shell", kennung).split() if "=" in zeile
         )
@@ -182,16 +183,32 @@ def warte(probe, frist, pause=0.1):
 class Programm:
     """The program under test, started in its own folder."""
 
-    def __init__(self, test, ordner):
-        self.test, self.ordner = test, ordner
-        umgebung = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        self.log = open(test.ablage / "programm.log", "a")
-        self.log.write(f"--- start in {ordner}\n")
-        self.log.flush()
-        self.prozess = subprocess.Popen(
-            [str(test.programm)], cwd=ordner, env=umgebung, stdout=self.log, stderr=subprocess.STDOUT
-        )
+    def __init__(self, test, ordner, argumente=()):
+        self.test, self.ordner, self.argumente = test, ordner, list(argumente)
+        self.logpfad = test.ablage / "programm.log"
+        self.log = open(self.logpfad, "a")
+        self.neustarts = Neustarts("the program")
         self.haupt = None
+        self._starte()
+
+    def _starte(self):
+        umgebung = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        self.log.write(f"--- start in {self.ordner}\n")
+        self.log.flush()
+        self.logbeginn = self.log.tell()
+        self.prozess = subprocess.Popen(
+            [str(self.test.programm), *self.argumente],
+            cwd=self.ordner,
+            env=umgebung,
+            stdout=self.log,
+            stderr=subprocess.STDOUT,
+        )
+
+    def ausgabe(self):
+        """What the program has written since its last start."""
+        with open(self.logpfad, "rb") as datei:
+            datei.seek(self.logbeginn)
+            return datei.read()
 
     def beende(self):
         if self.prozess.poll() is None:
@@ -294,6 +311,9 @@ class Programm:
             self.haupt = self.hauptfenster()
             if not self.haupt:
                 if self.prozess.poll() is not None:
+                    if self.neustarts.noch_einmal(self.ausgabe()):
+                        self._starte()
+                        return False, "no main window", None
                     # Ended on its own: no point in waiting (see programm.log).
                     return True, f"no main window, program ended with {self.prozess.returncode}", None
                 return False, "no main window", None
@@ -439,8 +459,11 @@ class Test:
         shutil.copytree(self.daten, ordner)
         return ordner
 
-    def starte(self, ordner):
-        programm = Programm(self, ordner)
+    def starte(self, ordner, argumente=()):
+        # One program at a time: the previous one has ended before the next starts.
+        for frueher in self.laufend:
+            frueher.beende()
+        programm = Programm(self, ordner, argumente)
         self.laufend.append(programm)
         programm.warte_auf_start()
         return programm
@@ -521,6 +544,7 @@ class Test:
         p.warte_auf_dialog("^Turnier speichern", "save dialog")
         self.tippe_pfad("^Turnier speichern", datei)
         p.warte_weg("^Turnier speichern", "save dialog")
+        warte(lambda: (datei.exists() and datei.stat().st_size >= 168, "", None), 10)
         inhalt = datei.read_bytes() if datei.exists() else b""
         self.bericht.pruefe(
             "tournament file written",

@@ -27,6 +27,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
+from xanzeige import EigeneAnzeige, Neustarts, x_aufruf, x_suche  # noqa: E402
+
 CLIENT_HOEHE = 484
 ZELLE1_MITTE = (10 + 50 + 28, 31 + 51 + 28)  # cell 1's stone centre in the client area
 ZELLE16_MITTE = (10 + 50 + 28, 31 + 51 + 3 * 66 + 28)
@@ -50,7 +53,11 @@ class X:
         lib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         lib.XDestroyImage.argtypes = [ctypes.c_void_p]
         self.lib = lib
-        self.anzeige = lib.XOpenDisplay(anzeige.encode())
+        for _ in range(3):  # a busy server may refuse a connection now and then
+            self.anzeige = lib.XOpenDisplay(anzeige.encode())
+            if self.anzeige:
+                break
+            time.sleep(0.3)
         if not self.anzeige:
             sys.exit(f"cannot open display {anzeige}")
         self.wurzel = lib.XDefaultRootWindow(self.anzeige)
@@ -80,13 +87,13 @@ def blauer_stein(rgb):
 
 
 def xdo(*argumente):
-    return subprocess.run(["xdotool", *map(str, argumente)], capture_output=True, text=True, timeout=20).stdout
+    return x_aufruf(["xdotool", *map(str, argumente)]).stdout.decode()
 
 
 def hauptfenster():
     """(x, y, width, height) of the largest visible window named Wu-Pe, or None."""
     beste = None
-    for kennung in xdo("search", "--onlyvisible", "--name", "^Wu-Pe$").split():
+    for kennung in x_suche(["--onlyvisible", "--name", "^Wu-Pe$"]):
         werte = dict(z.split("=", 1) for z in xdo("getwindowgeometry", "--shell", kennung).split() if "=" in z)
         if "WIDTH" in werte:
             g = tuple(int(werte[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
@@ -182,36 +189,31 @@ def benchmarks(build, min_zeit):
     return werte
 
 
-class Anzeige:
-    """An Xvfb display of our own, on a free number."""
-
-    def __init__(self):
-        lesen, schreiben = os.pipe()
-        self.prozess = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=[schreiben],
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
-        os.close(schreiben)
-        with os.fdopen(lesen) as f:
-            nummer = f.readline().strip()
-        if not nummer:
-            sys.exit("Xvfb did not start")
-        self.name = f":{nummer}"
-
-    def beende(self):
-        self.prozess.terminate()
-        self.prozess.wait(10)
-
-
 class Programm:
     def __init__(self, exe, ordner, anzeige):
-        umgebung = dict(os.environ, DISPLAY=anzeige, SDL_AUDIODRIVER="dummy")
+        self.exe, self.ordner, self.anzeige = exe, ordner, anzeige
+        self.neustarts = Neustarts("the program")
+        self._starte()
+
+    def _starte(self):
+        umgebung = dict(os.environ, DISPLAY=self.anzeige, SDL_AUDIODRIVER="dummy")
+        self.ausgabe = tempfile.TemporaryFile()
         self.start = time.perf_counter()
         self.prozess = subprocess.Popen(
-            [exe], cwd=ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+            [self.exe], cwd=self.ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=self.ausgabe
         )
+
+    def warte_auf(self, bedingung, frist, pause):
+        """Waits for a state of the started program; a start the X server refused is made again."""
+        while True:
+            if warte(lambda: bedingung() or self.prozess.poll() is not None, frist, pause) and bedingung():
+                return True
+            if self.prozess.poll() is None:
+                return False
+            self.ausgabe.seek(0)
+            if not self.neustarts.noch_einmal(self.ausgabe.read()):
+                return False
+            self._starte()
 
     def beende(self):
         if self.prozess.poll() is None:
@@ -279,7 +281,7 @@ def main():
     shutil.copytree(daten, lauf)
     hat_musik = (lauf / "sound.mid").exists()
     hat_effekte = (lauf / "ton1.wav").exists()
-    anzeige = Anzeige()
+    anzeige = EigeneAnzeige()
     programme = []
     try:
         x11 = X(anzeige.name)
@@ -288,7 +290,7 @@ def main():
         # A first start warms the file cache and tells where the window lies.
         p = Programm(exe, lauf, anzeige.name)
         programme.append(p)
-        if not warte(lambda: bool(hauptfenster()), 30, 0.05):
+        if not p.warte_auf(lambda: bool(hauptfenster()), 30, 0.05):
             sys.exit("the main window did not appear")
         fenster = hauptfenster()
         mitte1 = im_client(fenster, ZELLE1_MITTE)
@@ -300,7 +302,7 @@ def main():
         for _ in range(args.starts):
             p = Programm(exe, lauf, anzeige.name)
             programme.append(p)
-            if not warte(lambda: blauer_stein(x11.pixel(*mitte1)), 30, 0.001):
+            if not p.warte_auf(lambda: blauer_stein(x11.pixel(*mitte1)), 30, 0.001):
                 sys.exit("the board was not painted within 30 s")
             zeiten.append(time.perf_counter() - p.start)
             if len(zeiten) < args.starts:
