@@ -134,8 +134,8 @@ QImage KleinesIcon(int pixel) {
     stein({fern, nah}, QColor(140, 140, 245), QColor(40, 40, 130));
     // The corners of a rounded frame.
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (QPoint ecke : {QPoint(0, 0), QPoint(pixel - 1, 0), QPoint(0, pixel - 1),
-                        QPoint(pixel - 1, pixel - 1)})
+    for (QPoint ecke :
+         {QPoint(0, 0), QPoint(pixel - 1, 0), QPoint(0, pixel - 1), QPoint(pixel - 1, pixel - 1)})
         bild.setPixel(ecke, qRgba(0, 0, 0, 0));
     return bild;
 }

@@ -153,11 +153,13 @@ pruefe "the user's language stays" cmp -s "$tmp/italienisch" "$tmp/sprache/wupe/
 if command -v update-mime-database >/dev/null && command -v xdg-mime >/dev/null &&
     command -v gio >/dev/null; then
     update-mime-database "$prefix/$datadir/mime" >/dev/null 2>&1
+    # xdg-mime cuts search paths at blanks: the same prefix, by another name.
+    ln -s "$prefix" "$tmp/prefix"
     printf '\005WU-PE' >"$tmp/turnier.SAV"
     head -c 162 /dev/zero >>"$tmp/turnier.SAV"
     cp "$tmp/turnier.SAV" "$tmp/klein.sav"
     printf '$FL2@(#) SPSS DATA FILE' >"$tmp/spss.sav"
-    typ() { env XDG_DATA_DIRS="$prefix/$datadir:/usr/share" XDG_CURRENT_DESKTOP=GNOME \
+    typ() { env XDG_DATA_DIRS="$tmp/prefix/$datadir:/usr/share" XDG_CURRENT_DESKTOP=GNOME \
         xdg-mime query filetype "$1" 2>/dev/null; }
     echo "xdg-mime query filetype turnier.SAV: $(typ "$tmp/turnier.SAV")"
     pruefe "a .SAV tournament is ours" test "$(typ "$tmp/turnier.SAV")" = application/x-wupe-turnier
@@ -165,7 +167,7 @@ if command -v update-mime-database >/dev/null && command -v xdg-mime >/dev/null 
     pruefe "another program's .sav is not" test "$(typ "$tmp/spss.sav")" != application/x-wupe-turnier
     if command -v update-desktop-database >/dev/null; then
         update-desktop-database "$prefix/$datadir/applications"
-        standard=$(env XDG_DATA_DIRS="$prefix/$datadir:/usr/share" XDG_CURRENT_DESKTOP=GNOME \
+        standard=$(env XDG_DATA_DIRS="$tmp/prefix/$datadir:/usr/share" XDG_CURRENT_DESKTOP=GNOME \
             xdg-mime query default application/x-wupe-turnier 2>/dev/null)
         pruefe "the desktop entry opens tournaments" test "$standard" = "$appid.desktop"
     fi

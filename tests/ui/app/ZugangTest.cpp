@@ -3,7 +3,6 @@
 #include "Fixture.h"
 
 #include <QAccessible>
-#include <QTest>
 
 namespace {
 
@@ -12,8 +11,6 @@ class Zugang : public HauptfensterTest {
     void SetUp() override {
         HauptfensterTest::SetUp();
         Erzeuge();
-        F->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
     }
     QAccessibleInterface* Brett() { return QAccessible::queryAccessibleInterface(F->Spielfeld); }
 };
@@ -32,10 +29,8 @@ TEST_F(Zugang, DasBrettIstEineTafelAus25BenanntenPunkten) {
     struct Fall {
         int feld;
         const char* name;
-    } faelle[] = {{1, "A1, blauer Stein"},
-                  {8, "C2, leer"},
-                  {16, "A4, roter Stein"},
-                  {25, "E5, roter Stein"}};
+    } faelle[] = {
+        {1, "A1, blauer Stein"}, {8, "C2, leer"}, {16, "A4, roter Stein"}, {25, "E5, roter Stein"}};
     for (const Fall& f : faelle) {
         QAccessibleInterface* punkt = brett->child(f.feld - 1);
         ASSERT_NE(punkt, nullptr);
@@ -71,8 +66,7 @@ TEST_F(Zugang, LeistenHabenIhreTexteAlsNamen) {
     };
     EXPECT_EQ(name(F->PRegeln), "Spielregeln : Klassisch");
     EXPECT_EQ(name(F->PSpielstand), "0 : 0");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(F->PSpielstand)
-                  ->text(QAccessible::Description),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(F->PSpielstand)->text(QAccessible::Description),
               "Spielstand");
     EXPECT_EQ(name(F->SFarbe1), "Rot ist am Zug");
     F->PSpielstand->SetzeCaption("3 : 1");

@@ -51,8 +51,8 @@ TEST(Brettansage, SteineLeereFelderUndZugziele) {
          "bbbbb/b...b/...../r...r/rrrrr"},
         {"exchange target is a stone", "...../...../..2../.1.../.....", "T", 1, 1, 17, 0, 1,
          "...../...../+.B../.r.../+.+.."},
-        {"computer's announced move: only its target", "22222/2...2/...../1...1/11111", "", 2,
-         0, 10, 14, 0, "bbbbb/b...b/...+./r...r/rrrrr"},
+        {"computer's announced move: only its target", "22222/2...2/...../1...1/11111", "", 2, 0,
+         10, 14, 0, "bbbbb/b...b/...+./r...r/rrrrr"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
