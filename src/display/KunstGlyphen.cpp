@@ -124,7 +124,7 @@ QImage KleinesIcon(int pixel) {
     p.fillRect(rand, rand + zelle, pixel - 2 * rand, kreuz, QColor(245, 170, 90));
     p.setRenderHint(QPainter::Antialiasing);
     const qreal nah = rand + zelle / 2.0, fern = pixel - rand - zelle / 2.0;
-    const qreal r = zelle / 2.0 - 0.2;
+    const qreal r = zelle / 2.0 + 0.3; // a cell wide, touching the cross
     auto stein = [&](QPointF mitte, QColor farbe, QColor rand) {
         p.setPen(QPen(rand, 1));
         p.setBrush(farbe);
