@@ -35,7 +35,7 @@ void TTafel::paintEvent(QPaintEvent* e) {
 namespace {
 
 QAccessibleInterface* BrettFabrik(const QString&, QObject* objekt) {
-    auto* brett = dynamic_cast<TSpielfeld*>(objekt);
+    auto* brett = qobject_cast<TSpielfeld*>(objekt);
     return brett && brett->Daten ? new TSpielfeldZugang(brett, *brett->Daten) : nullptr;
 }
 
@@ -56,7 +56,6 @@ void TSpielfeld::paintEvent(QPaintEvent*) {
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* e) {
-    if (OnMouseDown)
-        OnMouseDown(e->button(), static_cast<int>(e->position().x()),
-                    static_cast<int>(e->position().y()));
+    emit Maustaste(e->button(), static_cast<int>(e->position().x()),
+                   static_cast<int>(e->position().y()));
 }

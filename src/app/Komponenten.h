@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 class TTafel : public QFrame {
   public:
@@ -23,14 +22,17 @@ class TTafel : public QFrame {
 };
 
 class TSpielfeld : public QWidget {
+    Q_OBJECT
   public:
     explicit TSpielfeld(QWidget* eltern);
     // What the player sees: the finished board picture.
     QImage Sichtbar;
-    std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
     // The state the picture shows, for screen readers; unset, the board
     // is only a picture to them.
     const Spieldaten* Daten = nullptr;
+
+  signals:
+    void Maustaste(Qt::MouseButton knopf, int x, int y);
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -18,7 +18,8 @@ QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch
     else
         wunsch.Ordner = d.VonCD ? QDir::homePath() : QDir::currentPath();
     const QString pfad = p.WaehleDatei(wunsch);
-    if (!pfad.isEmpty()) MerkeOrdner(p, d, pfad);
+    // A folder that does not exist would send the next dialog astray.
+    if (!pfad.isEmpty() && QFileInfo(pfad).absoluteDir().exists()) MerkeOrdner(p, d, pfad);
     return pfad;
 }
 

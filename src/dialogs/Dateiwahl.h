@@ -12,8 +12,8 @@ struct TTurnier;
 // Shows the file dialog, starting in the folder of the last file chosen in
 // any of them, also in an earlier run (before that the platform's documents
 // folder if it names one, else the working directory, the home folder when
-// running from a disc), and remembers the folder of the chosen file. The
-// working directory itself never moves. Empty when cancelled.
+// running from a disc), and remembers the folder of the chosen file if it
+// exists. The working directory itself never moves. Empty when cancelled.
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
 
 // Remembers the folder of a chosen tournament file, for this run and in the

@@ -117,7 +117,7 @@ TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, Q
 
     TurnierLaden.Titel = QStringLiteral("Tunier laden");
     TurnierLaden.Filter = QStringLiteral("Turnierdateien (*.SAV)|*.SAV");
-    TurnierLaden.Erweiterung = QStringLiteral("sav");
+    TurnierLaden.Erweiterung = QStringLiteral("SAV");
 
     QWidget* reihe[] = {OKButton,          AbbruchButton,
                         RRegeln->Knopf(0), RRegeln->Knopf(1),

@@ -2,15 +2,24 @@
 
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
+#include "game/Turnierablauf.h"
 #include "platform/Plattform.h"
 #include "platform/Steuerelemente.h"
 #include "sound/Klang.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QShowEvent>
+#include <chrono>
 
 TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), D(d), K(k),
       P(p) {
+    Uhrzeit = [] {
+        using namespace std::chrono;
+        return static_cast<qint64>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
     setWindowTitle(QStringLiteral("Siegerehrung"));
     RichteDialogEin(*this, 282, 163);
 
@@ -46,7 +55,8 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
 
 void TSiegForm::FormShow() {
     if (!D.SoundKarte || D.Turnier.MitTon != 1) return;
-    K.SpieleEffekt(SiegerName->text() == QStringLiteral("der Computer") ? "ton3.wav" : "ton4.wav");
+    K.SpieleEffekt(SiegerName->text() == QString::fromUtf8(NameDesComputers) ? "ton3.wav"
+                                                                             : "ton4.wav");
 }
 
 void TSiegForm::SpielEndeButtonClick() {
@@ -54,8 +64,62 @@ void TSiegForm::SpielEndeButtonClick() {
 }
 
 void TSiegForm::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) FormShow();
+    if (!e->spontaneous()) {
+        GezeigtUm = Uhrzeit();
+        Gedrueckt.clear();
+        Losgelassen.clear();
+        // On the application, so that every key meant for the dialog passes
+        // here first, also those that a button turns into a shortcut.
+        qApp->installEventFilter(this);
+        FormShow();
+    }
     QDialog::showEvent(e);
+}
+
+void TSiegForm::hideEvent(QHideEvent* e) {
+    if (!e->spontaneous()) qApp->removeEventFilter(this);
+    QDialog::hideEvent(e);
+}
+
+// A key counts when it went down after the quiet time, in full view of the
+// dialog: neither a repeat nor the release of a key held from before. A held
+// key repeats as a release and a press at the same moment, which the toolkit
+// does not always flag as a repeat. The answer is the same each time the
+// event passes (it does once per parent).
+bool TSiegForm::TasteZaehlt(const QKeyEvent& k) {
+    const int taste = k.key();
+    const bool ruhig = Uhrzeit() - GezeigtUm >= Ruhezeit;
+    if (k.type() == QEvent::KeyRelease) {
+        Losgelassen[taste] = k.timestamp();
+        return ruhig && Gedrueckt.contains(taste);
+    }
+    const auto los = Losgelassen.constFind(taste);
+    const bool wiederholt =
+        k.isAutoRepeat() || (los != Losgelassen.cend() && *los == k.timestamp());
+    if (!ruhig) return false;
+    if (wiederholt) return Gedrueckt.contains(taste);
+    if (k.type() == QEvent::KeyPress) Gedrueckt.insert(taste);
+    return true;
+}
+
+bool TSiegForm::eventFilter(QObject* ziel, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(ziel);
+    if (!w || w->window() != this) return false;
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        DruckZaehlt = TasteZaehlt(*k);
+        if (DruckZaehlt) return false;
+        k->accept(); // swallowed: neither a shortcut nor a parent sees it
+        return true;
+    }
+    case QEvent::Shortcut: // set off by the key press just judged
+        return !DruckZaehlt;
+    default:
+        return false;
+    }
 }
 
 void TSiegForm::reject() {

@@ -1,15 +1,23 @@
 // Closes every game: names the winner, plays a short sound and asks whether
 // another game follows. "Ja" closes with Ja; "Nein" (and Escape) ends the
 // program and closes with Nein.
+//
+// Its keys are also player 2's game keys. So that a player still pressing
+// them when the dialog appears does not answer it unseen, keys already held
+// down then, and any key pressed in its first half second, are ignored.
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
+#include <functional>
 
 class Klang;
 class TBevel;
 class TBitBtn;
 class TLabel;
 class TPanel;
+class QKeyEvent;
 struct Plattform;
 struct Spieldaten;
 
@@ -31,8 +39,15 @@ class TSiegForm : public QDialog {
     void FormShow();
     void SpielEndeButtonClick();
 
+    // How long keys are ignored after the dialog appears.
+    static constexpr qint64 Ruhezeit = 500;
+    // Milliseconds of a steady clock; a test puts its own in.
+    std::function<qint64()> Uhrzeit;
+
   protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* ziel, QEvent* e) override;
     // Escape presses SpielEndeButton.
     void reject() override;
 
@@ -40,4 +55,10 @@ class TSiegForm : public QDialog {
     Spieldaten& D;
     Klang& K;
     Plattform& P;
+
+    bool TasteZaehlt(const QKeyEvent& k);
+    qint64 GezeigtUm = 0;
+    QSet<int> Gedrueckt;             // keys pressed down in full view of the dialog
+    QHash<int, quint64> Losgelassen; // when each key was last let go
+    bool DruckZaehlt = false;        // the last key judged, for the shortcut it sets off
 };

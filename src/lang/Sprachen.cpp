@@ -3,17 +3,6 @@
 #include "game/Codepage.h"
 #include "lang/IniDatei.h"
 
-namespace {
-
-std::string Klein(std::string_view s) {
-    std::string k(s);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return k;
-}
-
-} // namespace
-
 SprachEinstellung LiesSprachEinstellung(const std::string& pfad) {
     return {LiesIniWert(pfad, SprachSektion, SchluesselVorhanden, "000000"),
             LiesIniWert(pfad, SprachSektion, SchluesselAktuell, "Deutsch")};
@@ -28,16 +17,14 @@ Sprachmenue SichtbareSprachen(std::string_view maske) {
     return m;
 }
 
-std::string_view SchluesselFuer(std::string_view aktSprache) {
-    for (const Sprache& s : Sprachen)
-        if (s.Name == aktSprache) return s.Schluessel;
-    return Sprachen[0].Schluessel;
+std::size_t GezeigteSprache(std::string_view aktSprache) {
+    for (std::size_t i = 0; i < Sprachen.size(); ++i)
+        if (Sprachen[i].Name == aktSprache) return i;
+    return 0;
 }
 
-std::optional<std::size_t> SprachEintrag(std::string_view aktSprache) {
-    for (std::size_t i = 0; i < Sprachen.size(); ++i)
-        if (Klein(Sprachen[i].Name) == Klein(aktSprache)) return i;
-    return std::nullopt;
+std::string_view SchluesselFuer(std::string_view aktSprache) {
+    return Sprachen[GezeigteSprache(aktSprache)].Schluessel;
 }
 
 std::vector<std::pair<Ziel, std::string>>
@@ -53,6 +40,15 @@ LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool end
         if (z.Ziel == Ziel::LSpieler2) text += ": 2";
         texte.emplace_back(z.Ziel, std::move(text));
     }
+    return texte;
+}
+
+std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const std::string& pfad,
+                                                                const std::string& aktSprache) {
+    const std::string_view schluessel = SchluesselFuer(aktSprache);
+    std::vector<std::pair<Zusatzziel, std::string>> texte;
+    for (const Zusatzzeile& z : Zusatzzeilen)
+        texte.emplace_back(z.Ziel, LiesIniWert(pfad, z.Sektion, schluessel, z.Vorgabe));
     return texte;
 }
 

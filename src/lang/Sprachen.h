@@ -7,28 +7,29 @@
 #include "lang/Hilfedokument.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 // One language of the menu: its item name (also the name stored in the
-// file), the item's caption and the key of its texts.
+// file), the item's caption, the key of its texts and its ISO 639-1 code,
+// which names the toolkit's own translations of its dialogs.
 struct Sprache {
     std::string_view Name;
     std::string_view Menuetext;
     std::string_view Schluessel;
+    std::string_view Code;
 };
 
 // In menu order; position i of the availability mask is language i.
 inline constexpr std::array<Sprache, 6> Sprachen = {{
-    {"Deutsch", "&Deutsch", "DCaption"},
-    {"Englisch", "En&glisch", "ECaption"},
-    {"Franzoesisch", "Fran&zösisch", "FCaption"},
-    {"Italienisch", "I&talienisch", "ICaption"},
-    {"Spanisch", "Spa&nisch", "SCaption"},
-    {"Portugiesisch", "Portugiesisch", "PCaption"},
+    {"Deutsch", "&Deutsch", "DCaption", "de"},
+    {"Englisch", "En&glisch", "ECaption", "en"},
+    {"Franzoesisch", "Fran&zösisch", "FCaption", "fr"},
+    {"Italienisch", "I&talienisch", "ICaption", "it"},
+    {"Spanisch", "Spa&nisch", "SCaption", "es"},
+    {"Portugiesisch", "Portugiesisch", "PCaption", "pt"},
 }};
 
 inline constexpr std::string_view SprachSektion = "Sprache";
@@ -115,6 +116,31 @@ inline constexpr std::array<Textzeile, 30> Textzeilen = {{
     {30, "Hilfe", "&Hilfe", Ziel::MenuHilfe},
 }};
 
+// The menu texts of take-back, hint and playing strength, kept apart from
+// the table above so that its order stays as the language file's readers
+// know it. A language file from before these texts gives the German ones.
+enum class Zusatzziel {
+    MenuZugZuruecknehmen,
+    MenuTipp,
+    MenuSpielstaerke,
+    MenuNormal,
+    MenuStark,
+};
+
+struct Zusatzzeile {
+    std::string_view Sektion;
+    std::string_view Vorgabe;
+    Zusatzziel Ziel;
+};
+
+inline constexpr std::array<Zusatzzeile, 5> Zusatzzeilen = {{
+    {"Zug zuruecknehmen", "Zug &zurücknehmen", Zusatzziel::MenuZugZuruecknehmen},
+    {"Tipp", "&Tipp", Zusatzziel::MenuTipp},
+    {"Spielstaerke", "Spielstärke", Zusatzziel::MenuSpielstaerke},
+    {"Normal", "Normal", Zusatzziel::MenuNormal},
+    {"Stark", "Stark", Zusatzziel::MenuStark},
+}};
+
 // The help file name until a language is applied.
 inline constexpr std::string_view StartHilfedatei = "dwupe.hlp";
 
@@ -135,13 +161,14 @@ struct Sprachmenue {
 };
 Sprachmenue SichtbareSprachen(std::string_view maske);
 
-// The key of the texts for the current language: an exact match of a
-// stored name, else "DCaption".
-std::string_view SchluesselFuer(std::string_view aktSprache);
+// The language whose texts are shown for the current language name: an
+// exact match of a stored name, else German. Its menu item is the one
+// ticked, so the tick never claims a language the texts are not in.
+std::size_t GezeigteSprache(std::string_view aktSprache);
 
-// The menu item to check for the current language, looked up by name
-// without regard to letter case; none for a name that is no language.
-std::optional<std::size_t> SprachEintrag(std::string_view aktSprache);
+// The key of the texts for the current language ("DCaption" unless the
+// name matches exactly).
+std::string_view SchluesselFuer(std::string_view aktSprache);
 
 // All texts of the table in order, in UTF-8, for the current language, with
 // ": 1" and ": 2" after the two player labels. endeKnopfBeendet: the end
@@ -149,6 +176,10 @@ std::optional<std::size_t> SprachEintrag(std::string_view aktSprache);
 // rather than "Zurueck".
 std::vector<std::pair<Ziel, std::string>>
 LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool endeKnopfBeendet);
+
+// The texts of Zusatzzeilen in order, in UTF-8, for the current language.
+std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const std::string& pfad,
+                                                                const std::string& aktSprache);
 
 // A language click outside a CD start: makes the file writable, stores the
 // chosen name as current language and reads it back into aktSprache. False

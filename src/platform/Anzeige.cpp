@@ -1,5 +1,7 @@
 #include "platform/Anzeige.h"
 
+#include <QScreen>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,8 +12,13 @@ const char* const TextAnzeigeFehler =
     "mindestens 800x600 Pixel\r- Farbtiefe mindestens 16bit (Hi-Color)\r\rBitte Einstellungen "
     "berichtigen und Programm neu starten.";
 
-bool AnzeigeGenuegt(int hoehe, int bitsProPixel) {
-    return hoehe >= 600 && bitsProPixel >= 16;
+bool AnzeigeGenuegt(int hoehe, double pixelVerhaeltnis, int bitsProPixel) {
+    // The toolkit rounds the scaled size; rounding back gives the screen's.
+    return std::lround(hoehe * pixelVerhaeltnis) >= 600 && bitsProPixel >= 16;
+}
+
+bool AnzeigeGenuegt(const QScreen& schirm) {
+    return AnzeigeGenuegt(schirm.geometry().height(), schirm.devicePixelRatio(), schirm.depth());
 }
 
 namespace {

@@ -4,9 +4,17 @@
 
 #include <string>
 
+class QScreen;
+
 // The display is good enough with at least 600 pixels height and 16 bits per
-// pixel; the width is not looked at.
-bool AnzeigeGenuegt(int hoehe, int bitsProPixel);
+// pixel; the width is not looked at. The height counts the screen's own
+// pixels: on a scaled screen the toolkit reports `hoehe` in its scaled
+// pixels, each `pixelVerhaeltnis` screen pixels high, and a 1080-pixel
+// screen at scale 2 is no smaller a screen than at scale 1.
+bool AnzeigeGenuegt(int hoehe, double pixelVerhaeltnis, int bitsProPixel);
+
+// The same for a screen of the toolkit.
+bool AnzeigeGenuegt(const QScreen& schirm);
 
 // The text shown when it is not.
 extern const char* const TextAnzeigeFehler;

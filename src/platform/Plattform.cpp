@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QStandardPaths>
@@ -40,8 +41,31 @@ void ZeigeFehlerbox(const QString& text, const QString& titel, std::optional<QPo
     box.exec();
 }
 
+// The save dialog takes a name only in a folder that exists, as the open
+// dialog does: a path into a missing folder is refused on the spot, with the
+// toolkit's own message, and the dialog stays open.
+class Dateidialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList gewaehlt = selectedFiles();
+        if (acceptMode() == AcceptSave && !gewaehlt.isEmpty()) {
+            const QFileInfo datei(gewaehlt.first());
+            if (!datei.absoluteDir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileDialog::tr("%1\nDirectory not found.\nPlease verify "
+                                                     "the correct directory name was given.")
+                                         .arg(datei.absolutePath()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString DateiDialog(const DateiDialogWunsch& w) {
-    QFileDialog dlg(nullptr, w.Titel, w.Ordner, QtFilter(w.Filter));
+    Dateidialog dlg(nullptr, w.Titel, w.Ordner, QtFilter(w.Filter));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(w.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(w.Speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

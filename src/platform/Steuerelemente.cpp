@@ -21,15 +21,32 @@ QFont DialogSchrift(int pixel, bool fett) {
     return f;
 }
 
+QPalette DialogPalette() {
+    const QColor schwarz(Qt::black), weiss(Qt::white), grau(128, 128, 128), silber(Silber);
+    QPalette pal(schwarz, silber, weiss, grau, QColor(160, 160, 160), schwarz, weiss, weiss,
+                 silber);
+    pal.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    pal.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    pal.setColor(QPalette::AlternateBase, QColor(240, 240, 240));
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    pal.setColor(QPalette::HighlightedText, weiss);
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    pal.setColor(QPalette::ToolTipText, schwarz);
+    pal.setColor(QPalette::PlaceholderText, grau);
+    pal.setColor(QPalette::Link, QColor(0, 0, 255));
+    pal.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    // Greyed-out captions stay readable on the silver ground; a disabled
+    // field turns silver like the dialog.
+    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, rolle, grau);
+    pal.setColor(QPalette::Disabled, QPalette::Base, silber);
+    pal.setColor(QPalette::Disabled, QPalette::Highlight, grau);
+    return pal;
+}
+
 void RichteDialogEin(QDialog& dialog, int breite, int hoehe) {
     dialog.setFixedSize(breite, hoehe);
-    QPalette pal = dialog.palette();
-    pal.setColor(QPalette::Window, QColor::fromRgb(Silber));
-    pal.setColor(QPalette::Button, QColor::fromRgb(Silber));
-    // Greyed-out captions must stay readable on the silver ground.
-    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(QPalette::Disabled, rolle, QColor(128, 128, 128));
-    dialog.setPalette(pal);
+    dialog.setPalette(DialogPalette());
     dialog.setAutoFillBackground(true);
     dialog.setFont(DialogSchrift(11));
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,7 +29,12 @@ inline constexpr QRgb Silber = 0xFFC0C0C0;
 // metrics the layouts were made for.
 QFont DialogSchrift(int pixel, bool fett = false);
 
-// Gives a dialog its fixed client size, silver background and base font.
+// Every colour our dialogs draw with, light on silver in the classic
+// manner. It is complete so that no colour of the desktop theme (a dark
+// one above all) mixes in: the dialogs read the same under any theme.
+QPalette DialogPalette();
+
+// Gives a dialog its fixed client size, its palette and base font.
 void RichteDialogEin(QDialog& dialog, int breite, int hoehe);
 
 // A label at a fixed place. Unless it has a fixed size, it fits itself to

@@ -149,9 +149,25 @@ def zeichne(brett, marken=None, zieher=1):
     return bild.verkleinert(SS)
 
 
+START = "22222/2...2/...../1...1/11111"
+
+
+def klassisch_gezogen(zuege):
+    """The start position after steps under the classic rules, each a
+    diagonal step onto an empty point, so the picture is one a game reaches."""
+    felder = list(START.replace("/", ""))
+    for von, nach in zuege:
+        z1, s1 = divmod(von - 1, 5)
+        z2, s2 = divmod(nach - 1, 5)
+        assert abs(z1 - z2) == 1 and abs(s1 - s2) == 1, (von, nach)
+        assert felder[von - 1] in "12" and felder[nach - 1] == ".", (von, nach)
+        felder[nach - 1], felder[von - 1] = felder[von - 1], "."
+    return "/".join("".join(felder[i:i + 5]) for i in range(0, 25, 5))
+
+
 BILDER = {
     # The start position.
-    "start.png": ("22222/2...2/...../1...1/11111", {}, 1),
+    "start.png": (START, {}, 1),
     # Classic rules: a selected stone may step only diagonally.
     "klassisch.png": ("22222/2...2/..1../1...1/1.111",
                       {13: "s", 7: "h", 9: "h", 17: "h", 19: "h"}, 1),
@@ -164,8 +180,9 @@ BILDER = {
                    {8: "s", 7: "x", 9: "h", 12: "h", 13: "h", 14: "h"}, 1),
     # Player 1 has taken all home points of player 2.
     "sieg.png": ("11111/1...1/..2../2...2/22.22", {}, 1),
-    # Player 2 at the keyboard: the frame marks the cursor.
-    "tastatur.png": ("22222/...22/...../1...1/11111", {9: "sk", 13: "h", 15: "h"}, 2),
+    # Player 2 at the keyboard, after red's first step 20 -> 14: the frame
+    # marks the cursor on the selected stone, the hints its diagonal steps.
+    "tastatur.png": (klassisch_gezogen([(20, 14)]), {3: "sk", 7: "h", 9: "h"}, 2),
 }
 
 if __name__ == "__main__":

@@ -1,12 +1,14 @@
 // The language menu and what a language changes, on a real main window in a
 // working directory of its own.
 #include "Fixture.h"
+#include "Testdaten.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -27,7 +29,7 @@ class Sprachwahl : public HauptfensterTest {
 
     // The language file we ship, with its first lines replaced.
     void Sprachdatei(const QByteArray& kopf) {
-        QFile quelle(QString(WUPE_TESTDATEN) + "/../assets/sprache.ini");
+        QFile quelle(QString::fromStdString(Testdaten("../assets/sprache.ini").string()));
         ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
         QByteArray inhalt = quelle.readAll();
         inhalt = kopf + inhalt.mid(inhalt.indexOf("[Hilfedatei]"));
@@ -94,6 +96,40 @@ TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten
     Antworten.push_back(Ergebnis(ModalResult::Ok));
     F->NewGameClick(true);
     EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Back to game");
+}
+
+// A name that is no language (also one in another case) keeps the German
+// texts, and the tick says so.
+TEST_F(Sprachwahl, HaekchenBeiDerSpracheDerTexte) {
+    for (const char* name : {"englisch", "ENGLISCH", "Klingonisch"}) {
+        SCOPED_TRACE(name);
+        Sprachdatei(QByteArray("[Sprache]\r\nVorhanden=111111\r\nAktuell=") + name + "\r\n\r\n");
+        Erzeuge();
+        F->Sprachstart();
+        EXPECT_EQ(F->NewGame->text(), "&Neues Turnier");
+        EXPECT_TRUE(F->Deutsch->isChecked());
+        EXPECT_FALSE(F->Englisch->isChecked());
+    }
+}
+
+// The toolkit's own dialogs (file dialogs and their questions) speak the
+// language of the interface, from the start and after every change.
+TEST_F(Sprachwahl, DieDateidialogeSprechenDieGewaehlteSprache) {
+    const auto suchenIn = [] { return QFileDialog::tr("Look in:"); };
+    Erzeuge();
+    F->Sprachstart(); // no language file: German
+    EXPECT_EQ(suchenIn(), "Suchen in:");
+    Sprachdatei("[Sprache]\r\nVorhanden=111111\r\nAktuell=Englisch\r\n\r\n");
+    Erzeuge();
+    F->Sprachstart();
+    EXPECT_EQ(suchenIn(), "Look in:");
+    const std::pair<QAction*, QString> wahlen[] = {
+        {F->Franzoesisch, "Voir dans :"}, {F->Deutsch, "Suchen in:"}, {F->Englisch, "Look in:"}};
+    for (const auto& [sprache, text] : wahlen) {
+        sprache->setChecked(true);
+        F->SprachwahlClick(sprache);
+        EXPECT_EQ(suchenIn(), text) << sprache->objectName().toStdString();
+    }
 }
 
 TEST_F(Sprachwahl, WahlWirdGeschriebenUndDeutschNimmtDieVorgaben) {

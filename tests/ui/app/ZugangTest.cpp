@@ -13,6 +13,10 @@ class Zugang : public HauptfensterTest {
         Erzeuge();
     }
     QAccessibleInterface* Brett() { return QAccessible::queryAccessibleInterface(F->Spielfeld); }
+    // A left click in the middle of the point's stone.
+    void Klick(int feld) {
+        F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[feld].X + 28, FeldPos[feld].Y + 28);
+    }
 };
 
 TEST_F(Zugang, DasBrettIstEineTafelAus25BenanntenPunkten) {
@@ -46,7 +50,7 @@ TEST_F(Zugang, DasBrettIstEineTafelAus25BenanntenPunkten) {
 
 TEST_F(Zugang, AuswahlZugzielUndZugwechselFolgenDemSpiel) {
     F->D.Turnier.MitZughilfe = 1;
-    F->WaehleOderZiehe(16, 1);
+    Klick(16);
     QAccessibleInterface* brett = Brett();
     EXPECT_TRUE(brett->child(15)->state().selected);
     EXPECT_EQ(brett->tableInterface()->selectedCells(),
@@ -54,7 +58,7 @@ TEST_F(Zugang, AuswahlZugzielUndZugwechselFolgenDemSpiel) {
     EXPECT_EQ(brett->child(11)->text(QAccessible::Name), "B3, leer, Zugziel");
     EXPECT_EQ(brett->child(10)->text(QAccessible::Name), "A3, leer");
     F->D.Turnier.Gegner = 1; // a human answers, so the turn stays with blue
-    F->WaehleOderZiehe(12, 1);
+    Klick(12);
     EXPECT_EQ(brett->child(11)->text(QAccessible::Name), "B3, roter Stein");
     EXPECT_FALSE(brett->child(15)->state().selected);
     EXPECT_EQ(brett->text(QAccessible::Description), "Am Zug: Computer (blau)");

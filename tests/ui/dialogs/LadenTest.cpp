@@ -63,7 +63,7 @@ TEST(Laden, AValidFileReplacesTheTournamentAndClosesWithYes) {
     const DateiDialogWunsch& w = e.s.Dateiwuensche[0];
     EXPECT_EQ(w.Titel, "Tunier laden");
     EXPECT_EQ(w.Filter, "Turnierdateien (*.SAV)|*.SAV");
-    EXPECT_EQ(w.Erweiterung, "sav");
+    EXPECT_EQ(w.Erweiterung, "SAV"); // as in the main menu, so a bare name finds the same file
     EXPECT_FALSE(w.Speichern);
 }
 
@@ -108,6 +108,15 @@ TEST(Laden, CancellingTheFileDialogChangesNothing) {
     EXPECT_TRUE(Gleich(e.d.Turnier, vorher));
     EXPECT_TRUE(e.s.Meldungen.empty());
     EXPECT_TRUE(e.d.LetzterOrdner.empty());
+}
+
+TEST(Laden, OnlyAFolderThatExistsIsRemembered) {
+    QTemporaryDir ordner;
+    Einstellungen e;
+    e.d.LetzterOrdner = ordner.path().toStdString();
+    e.s.Datei = ordner.filePath("fehlt/turnier.SAV");
+    e.form.LadenButtonClick();
+    EXPECT_EQ(e.d.LetzterOrdner, ordner.path().toStdString());
 }
 
 TEST(Laden, TheFileDialogStartsWhereTheLastOneLeftOff) {

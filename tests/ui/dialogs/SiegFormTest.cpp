@@ -4,6 +4,8 @@
 #include "game/Spieldaten.h"
 #include "platform/Steuerelemente.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -13,7 +15,19 @@ struct Sieg {
     Dienste s;
     KlangRecorder k;
     TSiegForm form{d, k, s.P};
+    qint64 Jetzt = 0; // the dialog's clock, in milliseconds
+    Sieg() {
+        form.Uhrzeit = [this] { return Jetzt; };
+    }
 };
+
+// A key event as the window system sends it, at a moment in milliseconds.
+void Taste(QWidget* w, QEvent::Type art, int taste, quint64 zeit, bool markiert = false,
+           Qt::KeyboardModifiers mit = Qt::NoModifier) {
+    QKeyEvent e(art, taste, mit, QString(), markiert);
+    e.setTimestamp(zeit);
+    QApplication::sendEvent(w, &e);
+}
 
 } // namespace
 
@@ -64,6 +78,7 @@ TEST(SiegForm, YesGoesOnAndNoEndsTheProgram) {
         SCOPED_TRACE(c.weg);
         Sieg e;
         e.form.show();
+        e.Jetzt = TSiegForm::Ruhezeit;
         switch (c.weg) {
         case KlickJa:
             QTest::mouseClick(e.form.NaechstesSpielButton, Qt::LeftButton);
@@ -124,4 +139,95 @@ TEST(SiegForm, EveryShowingPlaysAgain) {
     e.form.SiegerName->setText("der Computer");
     e.form.show();
     EXPECT_EQ(e.k.Effekte, (std::vector<std::string>{"ton4.wav", "ton3.wav"}));
+}
+
+// Player 2's game keys are the dialog's keys. Keys held down from the game
+// and any key in the first half second leave the dialog open; a fresh key
+// after that answers it as always. A held key repeats as a release and a
+// press at the same moment, not always flagged as a repeat.
+TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
+    enum Art { Druck, Los, Wiederholung, MarkierteWiederholung, Klick, AltN };
+    struct Schritt {
+        quint64 ms;
+        Art art;
+        int taste;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Schritt> schritte;
+        int ergebnis; // 0: still open
+    };
+    const Fall faelle[] = {
+        {"Enter at once", {{0, Klick, Qt::Key_Return}}, 0},
+        {"Escape just before the half second", {{498, Klick, Qt::Key_Escape}}, 0},
+        {"arrow then Enter early", {{100, Klick, Qt::Key_Right}, {200, Klick, Qt::Key_Return}}, 0},
+        {"Alt+N early", {{300, AltN, Qt::Key_N}}, 0},
+        {"Escape held from the game",
+         {{600, Wiederholung, Qt::Key_Escape}, {640, Wiederholung, Qt::Key_Escape}},
+         0},
+        {"Escape held from the game, repeats flagged",
+         {{600, MarkierteWiederholung, Qt::Key_Escape}},
+         0},
+        {"Enter pressed early and held",
+         {{100, Druck, Qt::Key_Return},
+          {800, Wiederholung, Qt::Key_Return},
+          {900, Los, Qt::Key_Return}},
+         0},
+        {"Space held from the game, let go", {{600, Los, Qt::Key_Space}}, 0},
+        {"arrow held from the game, then a fresh Enter",
+         {{600, Wiederholung, Qt::Key_Right},
+          {640, Los, Qt::Key_Right},
+          {700, Klick, Qt::Key_Return}},
+         ModalResult::Ja},
+        {"Escape held from the game, let go, pressed again",
+         {{600, Wiederholung, Qt::Key_Escape},
+          {640, Los, Qt::Key_Escape},
+          {900, Klick, Qt::Key_Escape}},
+         ModalResult::Nein},
+        {"fresh Escape", {{500, Klick, Qt::Key_Escape}}, ModalResult::Nein},
+        {"fresh Alt+N", {{500, AltN, Qt::Key_N}}, ModalResult::Nein},
+        {"fresh Space", {{500, Klick, Qt::Key_Space}}, ModalResult::Ja},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        Sieg e;
+        e.Jetzt = 1000;
+        e.form.show();
+        e.form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e.form));
+        e.form.NaechstesSpielButton->setFocus();
+        for (const Schritt& s : c.schritte) {
+            e.Jetzt = 1000 + static_cast<qint64>(s.ms);
+            const quint64 t = 1000 + s.ms;
+            QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : &e.form;
+            switch (s.art) {
+            case Druck:
+                Taste(fokus, QEvent::KeyPress, s.taste, t);
+                break;
+            case Los:
+                Taste(fokus, QEvent::KeyRelease, s.taste, t);
+                break;
+            case Wiederholung:
+            case MarkierteWiederholung:
+                Taste(fokus, QEvent::KeyRelease, s.taste, t, s.art == MarkierteWiederholung);
+                Taste(fokus, QEvent::KeyPress, s.taste, t, s.art == MarkierteWiederholung);
+                break;
+            case Klick:
+                Taste(fokus, QEvent::KeyPress, s.taste, t);
+                Taste(fokus, QEvent::KeyRelease, s.taste, t + 1);
+                break;
+            case AltN:
+                Taste(fokus, QEvent::KeyPress, s.taste, t, false, Qt::AltModifier);
+                Taste(fokus, QEvent::KeyRelease, s.taste, t + 1, false, Qt::AltModifier);
+                // An accelerator presses the button down and clicks it a moment later.
+                if (e.form.SpielEndeButton->isDown()) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !e.form.isVisible(); }));
+                }
+                break;
+            }
+            if (!e.form.isVisible()) break;
+        }
+        EXPECT_EQ(e.form.isVisible() ? 0 : e.form.result(), c.ergebnis);
+        EXPECT_EQ(e.s.Beendet, c.ergebnis == ModalResult::Nein ? 1 : 0);
+    }
 }

@@ -1,7 +1,7 @@
 // What a screen reader is told about the board, point by point.
 #include "display/Brettansage.h"
+#include "game/Brettbild.h"
 #include "game/Zugregeln.h"
-#include "unit/game/Brettbild.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,30 @@
 
 namespace {
 
-TEST(Anzeige, MindestensSechshundertHochUndSechzehnBit) {
-    EXPECT_FALSE(AnzeigeGenuegt(599, 32)); // 1024 x 599
-    EXPECT_TRUE(AnzeigeGenuegt(600, 16));  // 640 x 600
-    EXPECT_FALSE(AnzeigeGenuegt(768, 15));
-    EXPECT_FALSE(AnzeigeGenuegt(768, 8));
-    EXPECT_TRUE(AnzeigeGenuegt(2160, 24));
+// Heights as the toolkit reports them on a scaled screen: the screen's
+// own pixels divided by the scale, rounded.
+TEST(Anzeige, MindestensSechshundertBildschirmpixelHochUndSechzehnBit) {
+    struct Fall {
+        int hoehe;
+        double skala;
+        int bits;
+        bool genuegt;
+        const char* schirm;
+    } faelle[] = {
+        {599, 1, 32, false, "1024 x 599"},
+        {600, 1, 16, true, "640 x 600"},
+        {768, 1, 15, false, "15 bit"},
+        {768, 1, 8, false, "8 bit"},
+        {2160, 1, 24, true, "3840 x 2160"},
+        {540, 2, 24, true, "1920 x 1080 at scale 2"},
+        {512, 1.5, 24, true, "1366 x 768 at 150 %"},
+        {533, 1.5, 24, true, "1280 x 800 at 150 %"},
+        {299, 2, 24, false, "598 screen pixels high at scale 2"},
+        {479, 1.25, 24, false, "599 screen pixels high at 125 %"},
+        {540, 2, 8, false, "scale 2, 8 bit"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AnzeigeGenuegt(f.hoehe, f.skala, f.bits), f.genuegt) << f.schirm;
 }
 
 TEST(Anzeige, CdNachDemDateisystemDesOrdners) {

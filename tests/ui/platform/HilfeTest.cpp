@@ -96,7 +96,8 @@ TEST_F(HilfeTest, FehlendesDokumentWirdGemeldet) {
 // The documents we ship: each opens, names the game, and every picture in
 // it can be loaded.
 TEST_F(HilfeTest, AusgelieferteDokumenteMitBildern) {
-    QDir::setCurrent(QFileInfo(__FILE__).dir().filePath("../../../assets"));
+    // From the build's name of the tests' folder: __FILE__ may be relative.
+    QDir::setCurrent(QString(WUPE_TESTDATEN) + "/../assets");
     for (const char* name :
          {"DWupe.hlp", "EWupe.hlp", "FWupe.hlp", "IWupe.hlp", "SWupe.hlp", "PWupe.hlp"}) {
         SCOPED_TRACE(name);

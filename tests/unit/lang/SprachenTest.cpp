@@ -1,8 +1,8 @@
 #include "lang/Sprachen.h"
+#include "Testdaten.h"
 #include "lang/IniDatei.h"
 #include "unit/lang/TempOrdner.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -50,12 +50,18 @@ TEST(Sprachen, SchluesselNurBeiExaktemNamen) {
     for (auto [name, schluessel] : faelle) EXPECT_EQ(SchluesselFuer(name), schluessel) << name;
 }
 
-TEST(Sprachen, MenueEintragOhneRuecksichtAufGrossschreibung) {
-    EXPECT_EQ(SprachEintrag("Deutsch"), 0u);
-    EXPECT_EQ(SprachEintrag("PORTUGIESISCH"), 5u);
-    EXPECT_EQ(SprachEintrag("englisch"), 1u);
-    EXPECT_EQ(SprachEintrag(""), std::nullopt);
-    EXPECT_EQ(SprachEintrag("Klingonisch"), std::nullopt);
+// The tick goes to the language whose texts are shown: a name in another
+// case is no language, and the texts stay German.
+TEST(Sprachen, GezeigteSpracheNurBeiExaktemNamen) {
+    const std::pair<const char*, std::size_t> faelle[] = {
+        {"Deutsch", 0},     {"Portugiesisch", 5}, {"Englisch", 1},
+        {"englisch", 0},    {"PORTUGIESISCH", 0}, {"", 0},
+        {"Klingonisch", 0},
+    };
+    for (auto [name, sprache] : faelle) {
+        EXPECT_EQ(GezeigteSprache(name), sprache) << name;
+        EXPECT_EQ(SchluesselFuer(name), Sprachen[GezeigteSprache(name)].Schluessel) << name;
+    }
 }
 
 TEST(Sprachen, OhneDateiDeutschUndKeinMenue) {
@@ -155,12 +161,7 @@ TEST(Hilfedokument, NameOhneRuecksichtAufGrossschreibung) {
 // the built-in texts, and the layouts the dialogs rely on.
 class AusgelieferteSprachdatei : public ::testing::Test {
   protected:
-    std::string pfad = Testdaten() + "/../assets/sprache.ini";
-
-    static std::string Testdaten() {
-        if (const char* d = std::getenv("WUPE_TESTDATEN")) return d;
-        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
-    }
+    std::string pfad = Testdaten("../assets/sprache.ini").string();
 
     std::string Text(std::string_view sektion, const Sprache& s) {
         return LiesIniWert(pfad, sektion, s.Schluessel, "<fehlt>");
@@ -171,14 +172,16 @@ TEST_F(AusgelieferteSprachdatei, VollstaendigUndDeutschWieEingebaut) {
     SprachEinstellung e = LiesSprachEinstellung(pfad);
     EXPECT_EQ(e.Vorhanden, "111111");
     EXPECT_EQ(e.Aktuell, "Deutsch");
-    for (const Textzeile& z : Textzeilen) {
-        EXPECT_EQ(Text(z.Sektion, Sprachen[0]), z.Vorgabe) << z.Sektion;
+    auto pruefe = [&](std::string_view sektion, std::string_view vorgabe) {
+        EXPECT_EQ(Text(sektion, Sprachen[0]), vorgabe) << sektion;
         for (const Sprache& s : Sprachen) {
-            std::string t = Text(z.Sektion, s);
-            EXPECT_NE(t, "<fehlt>") << z.Sektion << " " << s.Name;
-            EXPECT_FALSE(t.empty()) << z.Sektion << " " << s.Name;
+            std::string t = Text(sektion, s);
+            EXPECT_NE(t, "<fehlt>") << sektion << " " << s.Name;
+            EXPECT_FALSE(t.empty()) << sektion << " " << s.Name;
         }
-    }
+    };
+    for (const Textzeile& z : Textzeilen) pruefe(z.Sektion, z.Vorgabe);
+    for (const Zusatzzeile& z : Zusatzzeilen) pruefe(z.Sektion, z.Vorgabe);
 }
 
 TEST_F(AusgelieferteSprachdatei, HilfedateiJeSprache) {
@@ -188,16 +191,16 @@ TEST_F(AusgelieferteSprachdatei, HilfedateiJeSprache) {
         EXPECT_EQ(Text("Hilfedatei", Sprachen[i]), namen[i]);
 }
 
-// The number box sits in the gap of the seconds label: a word short enough
-// to end before the box, 17 blanks, and no more text than the German label.
+// The German seconds label is the built-in one; every language leaves a run
+// of blanks for the number box (its pixel fit is measured with the dialog).
 TEST_F(AusgelieferteSprachdatei, SekundenLuecke) {
+    EXPECT_EQ(Text("Zeit", Sprachen[0]), "auf" + std::string(17, ' ') + "Sekunden begrenzen");
     for (const Sprache& s : Sprachen) {
         std::string t = Text("Zeit", s);
-        std::size_t wort = t.find(' ');
-        ASSERT_NE(wort, std::string::npos) << s.Name;
-        EXPECT_LE(wort, 3u) << s.Name << ": " << t;
-        EXPECT_EQ(t.find_first_not_of(' ', wort) - wort, 17u) << s.Name << ": " << t;
-        EXPECT_LE(t.size(), Textzeilen[14].Vorgabe.size()) << s.Name << ": " << t;
+        std::size_t luecke = t.find("  ");
+        ASSERT_NE(luecke, std::string::npos) << s.Name << ": " << t;
+        EXPECT_GT(luecke, 0u) << s.Name << ": " << t;
+        EXPECT_NE(t.find_first_not_of(' ', luecke), std::string::npos) << s.Name << ": " << t;
     }
 }
 
@@ -219,8 +222,8 @@ TEST_F(AusgelieferteSprachdatei, MenuekuerzelEindeutig) {
             EXPECT_TRUE(leiste.insert(k).second) << s.Name << " " << sektion;
         }
         std::set<char> spiel;
-        for (const char* sektion :
-             {"Neues Turnier", "Turnier laden", "Turnier speichern", "Beenden"}) {
+        for (const char* sektion : {"Neues Turnier", "Turnier laden", "Turnier speichern",
+                                    "Beenden", "Zug zuruecknehmen", "Tipp"}) {
             char k = Kuerzel(Text(sektion, s));
             EXPECT_NE(k, 0) << s.Name << " " << sektion;
             EXPECT_TRUE(spiel.insert(k).second) << s.Name << " " << sektion;
@@ -229,3 +232,45 @@ TEST_F(AusgelieferteSprachdatei, MenuekuerzelEindeutig) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> Zusatztexte(const std::string& pfad, const std::string& sprache) {
+    std::vector<std::string> texte;
+    const auto gelesen = LiesZusatztexte(pfad, sprache);
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+        EXPECT_EQ(gelesen[i].first, Zusatzzeilen[i].Ziel);
+        texte.push_back(gelesen[i].second);
+    }
+    return texte;
+}
+
+const std::vector<std::string> DeutscheZusatztexte = {"Zug &zurücknehmen", "&Tipp", "Spielstärke",
+                                                      "Normal", "Stark"};
+
+} // namespace
+
+// Read through the language table: the file is Windows-1252, the texts UTF-8.
+TEST_F(AusgelieferteSprachdatei, ZusatztexteAufEnglischUndPortugiesisch) {
+    EXPECT_EQ(Zusatztexte(pfad, "Deutsch"), DeutscheZusatztexte);
+    EXPECT_EQ(
+        Zusatztexte(pfad, "Englisch"),
+        (std::vector<std::string>{"&Undo move", "&Hint", "Playing strength", "Normal", "Strong"}));
+    EXPECT_EQ(Zusatztexte(pfad, "Portugiesisch")[2], "Nível de jogo");
+}
+
+// A language file from before these texts, one with only some of them, and
+// a language that is none of the six: whatever is missing is German.
+TEST(Zusatztexte, AeltereDateiGibtDeutsch) {
+    TempOrdner ordner;
+    const std::string alt = ordner.Schreibe(
+        "alt.ini", "[Sprache]\r\nAktuell=Englisch\r\n[Spiel]\r\nECaption=&Game\r\n");
+    EXPECT_EQ(Zusatztexte(alt, "Englisch"), DeutscheZusatztexte);
+    const std::string teils =
+        ordner.Schreibe("teils.ini", "[Tipp]\r\nECaption=&Hint\r\nFCaption=&Indice\r\n");
+    auto englisch = DeutscheZusatztexte;
+    englisch[1] = "&Hint";
+    EXPECT_EQ(Zusatztexte(teils, "Englisch"), englisch);
+    EXPECT_EQ(Zusatztexte(teils, "Klingonisch"), DeutscheZusatztexte);
+    EXPECT_EQ(Zusatztexte(ordner.Datei("fehlt.ini"), "Franzoesisch"), DeutscheZusatztexte);
+}

@@ -1,4 +1,5 @@
 #include "sound/MidiPruefung.h"
+#include "Testdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +120,7 @@ TEST(MidiPruefung, NimmtNurWohlgeformteDateienMitLaengeAn) {
 namespace {
 
 Bytes LiesAsset(const char* name) {
-    const char* testdaten = std::getenv("WUPE_TESTDATEN");
-    // ctest does not always hand the variable on; the source tree is known.
-    const auto tests = testdaten ? std::filesystem::path(testdaten)
-                                 : std::filesystem::path(__FILE__).parent_path() / ".." / "..";
-    const auto pfad = tests / ".." / "assets" / name;
+    const auto pfad = Testdaten("../assets") / name;
     std::ifstream ein(pfad, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(ein), {});
 }

@@ -1,0 +1,215 @@
+#include "ai/StarkerZug.h"
+
+#include "ai/Stellungswert.h"
+#include "ai/Suchstellung.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Matt = 30000; // a win now; a win n plies ahead scores Matt - n
+constexpr int MattGrenze = 29000;
+constexpr int Unendlich = 32000;
+constexpr int MaxPly = 64;
+constexpr std::size_t TabellenGroesse = 1u << 16;
+
+enum : std::uint8_t { Exakt = 1, Untergrenze = 2, Obergrenze = 3 };
+
+// Win scores are stored relative to the position, not to the root.
+int ZurTabelle(int wert, int ply) {
+    if (wert > MattGrenze) return wert + ply;
+    if (wert < -MattGrenze) return wert - ply;
+    return wert;
+}
+int AusTabelle(int wert, int ply) {
+    if (wert > MattGrenze) return wert - ply;
+    if (wert < -MattGrenze) return wert + ply;
+    return wert;
+}
+
+class TSuche {
+  public:
+    TSuche(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+           TStarkeDaten& daten, std::uint32_t budget)
+        : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget) {
+        for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
+        std::sort(Frueher.begin(), Frueher.end());
+    }
+
+    bool Wurzel(TZug& bester);
+    std::uint32_t Knoten = 0;
+
+  private:
+    int Negamax(int tiefe, int alpha, int beta, int ply);
+    bool Wiederholt(int ply) const;
+    void Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const;
+    TTabellenEintrag& Eintrag() { return D.Tabelle[S.Schluessel & (TabellenGroesse - 1)]; }
+
+    TSuchstellung S;
+    TStarkeDaten& D;
+    std::uint32_t Budget;
+    bool Abbruch = false;
+    std::array<std::array<TZug, 2>, MaxPly> Killer{};
+    std::array<std::array<int, 26>, 26> Historie{};
+    std::vector<std::uint64_t> Frueher;       // positions of the game so far, sorted
+    std::array<std::uint64_t, MaxPly> Pfad{}; // positions from the root to here
+};
+
+// A position seen before in the game or on the way here, with the same side
+// to move. The game has no draw, so going round in circles only postpones:
+// it scores as even, and a side that stands better looks for another way.
+bool TSuche::Wiederholt(int ply) const {
+    for (int p = ply - 2; p >= 0; p -= 2)
+        if (Pfad[p] == S.Schluessel) return true;
+    return std::binary_search(Frueher.begin(), Frueher.end(), S.Schluessel);
+}
+
+// Best first: the table's move, the two killers of this ply, then by how
+// often a step caused a cut-off elsewhere. Stable, so ties keep cell order.
+void TSuche::Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const {
+    std::array<int, MaxZuege> rang{};
+    for (int i = 0; i < n; ++i) {
+        const TZug z = zuege[i];
+        if (z == tabellenZug)
+            rang[i] = 1 << 30;
+        else if (z == Killer[ply][0])
+            rang[i] = 1 << 29;
+        else if (z == Killer[ply][1])
+            rang[i] = 1 << 28;
+        else
+            rang[i] = Historie[z.Von][z.Nach];
+    }
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && rang[j] > rang[j - 1]; --j) {
+            std::swap(rang[j], rang[j - 1]);
+            std::swap(zuege[j], zuege[j - 1]);
+        }
+}
+
+int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
+    if (++Knoten > Budget) {
+        Abbruch = true;
+        return 0;
+    }
+    // The side that has just moved wins by the home points first, then by
+    // leaving this side without a step.
+    if (VorgaengerHatHeim(S)) return -(Matt - ply);
+    if (Wiederholt(ply)) return 0;
+    Pfad[ply] = S.Schluessel;
+    TZugliste zuege;
+    const int n = Zuege(S, zuege);
+    if (n == 0) return -(Matt - ply);
+    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S);
+
+    TTabellenEintrag& e = Eintrag();
+    TZug tabellenZug{};
+    if (e.Suche == D.Suche && e.Schluessel == S.Schluessel) {
+        tabellenZug = {e.Von, e.Nach};
+        if (e.Tiefe >= tiefe) {
+            const int w = AusTabelle(e.Wert, ply);
+            if (e.Art == Exakt || (e.Art == Untergrenze && w >= beta) ||
+                (e.Art == Obergrenze && w <= alpha))
+                return w;
+        }
+    }
+    Ordne(zuege, n, tabellenZug, ply);
+
+    const int alphaAnfang = alpha;
+    int bester = -Unendlich;
+    TZug besterZug = zuege[0];
+    for (int i = 0; i < n; ++i) {
+        const TZug z = zuege[i];
+        Tausche(S, z);
+        const int w = -Negamax(tiefe - 1, -beta, -alpha, ply + 1);
+        Tausche(S, z);
+        if (Abbruch) return 0;
+        if (w > bester) {
+            bester = w;
+            besterZug = z;
+        }
+        if (w > alpha) alpha = w;
+        if (alpha >= beta) {
+            if (!(z == Killer[ply][0])) {
+                Killer[ply][1] = Killer[ply][0];
+                Killer[ply][0] = z;
+            }
+            Historie[z.Von][z.Nach] += tiefe * tiefe;
+            break;
+        }
+    }
+    // Always replace: what is written last belongs to the position nearer
+    // the root, which cost the most to find.
+    e = {S.Schluessel,
+         D.Suche,
+         static_cast<std::int16_t>(ZurTabelle(bester, ply)),
+         static_cast<std::int8_t>(tiefe),
+         bester <= alphaAnfang ? Obergrenze
+         : bester >= beta      ? Untergrenze
+                               : Exakt,
+         besterZug.Von,
+         besterZug.Nach};
+    return bester;
+}
+
+bool TSuche::Wurzel(TZug& bester) {
+    TZugliste zuege;
+    const int n = Zuege(S, zuege);
+    if (n == 0) return false;
+    bester = zuege[0];
+    D.Tiefe = 0;
+    D.Wert = 0;
+    if (n == 1) return true;
+    Pfad[0] = S.Schluessel;
+    for (int tiefe = 1; tiefe < MaxPly - 1; ++tiefe) {
+        // The previous iteration's best step goes first.
+        Ordne(zuege, n, bester, 0);
+        int alpha = -Unendlich;
+        TZug besterHier = zuege[0];
+        for (int i = 0; i < n; ++i) {
+            Tausche(S, zuege[i]);
+            const int w = -Negamax(tiefe - 1, -Unendlich, -alpha, 1);
+            Tausche(S, zuege[i]);
+            if (Abbruch) break;
+            if (w > alpha) {
+                alpha = w;
+                besterHier = zuege[i];
+            }
+        }
+        // A cut-short iteration still counts for the steps it finished:
+        // each of them was searched fully and the old best came first.
+        if (Abbruch) {
+            if (alpha > -Unendlich) {
+                bester = besterHier;
+                D.Wert = alpha;
+            }
+            break;
+        }
+        bester = besterHier;
+        D.Wert = alpha;
+        D.Tiefe = tiefe;
+        if (alpha > MattGrenze || alpha < -MattGrenze) break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+                      TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
+                      std::uint32_t budget) {
+    if (spieler != 1 && spieler != 2) return false;
+    if (daten.Tabelle.size() != TabellenGroesse) daten.Tabelle.assign(TabellenGroesse, {});
+    ++daten.Suche;
+    TSuche suche(t, spieler, frueher, daten, budget);
+    TZug zug;
+    const bool gefunden = suche.Wurzel(zug);
+    daten.Knoten = std::min(suche.Knoten, budget);
+    if (!gefunden) return false;
+    startfeld = zug.Von;
+    zielfeld = zug.Nach;
+    return true;
+}

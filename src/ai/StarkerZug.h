@@ -1,0 +1,49 @@
+// The strong computer: looks ahead with iterative-deepening negamax,
+// alpha-beta, a transposition table and move ordering, within a fixed number
+// of searched positions per move. Counting positions instead of time makes
+// the choice a function of the position alone: the same on every machine
+// and under any load.
+#pragma once
+
+#include "game/Turnier.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Positions searched per move. Sized so the slowest move stays well inside
+// 50 ms on a modest machine.
+inline constexpr std::uint32_t StarkesBudget = 60000;
+
+struct TTabellenEintrag {
+    std::uint64_t Schluessel = 0;
+    std::uint32_t Suche = 0; // which search wrote it; others count as empty
+    std::int16_t Wert = 0;
+    std::int8_t Tiefe = 0;
+    std::uint8_t Art = 0; // exact, lower or upper bound
+    std::uint8_t Von = 0, Nach = 0;
+};
+
+// The transposition table and what the last search found, kept between
+// moves so the table is allocated once. Entries of an earlier search are
+// never used, so each choice depends on the position alone.
+struct TStarkeDaten {
+    std::vector<TTabellenEintrag> Tabelle;
+    std::uint32_t Suche = 0;
+    // Of the last choice: the deepest finished iteration, the positions
+    // searched and the score from the mover's side (above 29000 a forced
+    // win, below -29000 a forced loss).
+    int Tiefe = 0;
+    std::uint32_t Knoten = 0;
+    int Wert = 0;
+};
+
+// Chooses the move of `spieler` (1 or 2) on t.Brett under t's rule flags,
+// whoever t.AmZug names, so it serves the computer and a hint for the human
+// alike. `frueher` holds the records before each move of the game so far
+// (each with its side to move): going back to one of those positions counts
+// as no progress, so the computer does not walk in circles. False, with startfeld and zielfeld
+// untouched, when `spieler` has no legal move or is not 1 or 2.
+bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+                      TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
+                      std::uint32_t budget = StarkesBudget);

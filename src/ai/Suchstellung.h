@@ -1,0 +1,53 @@
+// The position the strong computer searches on: one bit per cell for each
+// side's stones, the rule flags, the side to move and a hash of it all. The
+// steps follow the move test exactly (a test compares them on many boards);
+// bit masks only make them fast enough to look many moves ahead.
+#pragma once
+
+#include "game/Turnier.h"
+
+#include <array>
+#include <cstdint>
+
+struct TZug {
+    std::uint8_t Von = 0;
+    std::uint8_t Nach = 0;
+    bool operator==(const TZug&) const = default;
+};
+
+// Room for eight directions from every cell, so even a board this program
+// never writes cannot overrun it.
+inline constexpr int MaxZuege = 200;
+using TZugliste = std::array<TZug, MaxZuege>;
+
+// Bit n - 1 stands for cell n.
+using TFelder = std::uint32_t;
+
+struct TSuchstellung {
+    // [1], [2]: the players' stones; [0]: anything else a board might hold,
+    // which the move test treats as an enemy of both.
+    std::array<TFelder, 3> Steine{};
+    bool Senkrecht = false, Waagerecht = false, Tausch = false;
+    std::uint8_t AmZug = 1; // 1 or 2
+    std::uint64_t Schluessel = 0;
+};
+
+TSuchstellung SuchstellungAus(const TTurnier& t, std::uint8_t amZug);
+
+// The legal steps of the side to move; returns how many.
+int Zuege(const TSuchstellung& s, TZugliste& zuege);
+
+// What `spieler` could do now: how many legal steps, and which of his
+// stones have at least one.
+struct TBeweglichkeit {
+    int Zuege = 0;
+    TFelder Bewegliche = 0;
+};
+TBeweglichkeit Beweglichkeit(const TSuchstellung& s, std::uint8_t spieler);
+
+// A step swaps the contents of two cells, so the same call takes it back.
+// Both hand the turn to the other side.
+void Tausche(TSuchstellung& s, TZug z);
+
+// Whether the side that has just moved holds all the other side's home points.
+bool VorgaengerHatHeim(const TSuchstellung& s);

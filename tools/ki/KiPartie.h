@@ -1,0 +1,34 @@
+// What the computer statistics tools share: the rule sets they play and the
+// plain board work of a game without the window.
+#pragma once
+
+#include "game/Tabellen.h"
+#include "game/Turnier.h"
+#include "game/Zuege.h"
+
+#include <cstdint>
+
+struct TRegelsatz {
+    const char* Name;
+    std::uint8_t Senkrecht, Waagerecht, Tausch;
+};
+
+inline constexpr TRegelsatz Regelsaetze[] = {
+    {"classic", 0, 0, 0},         {"extended", 1, 1, 1},      {"vertical only", 1, 0, 0},
+    {"horizontal only", 0, 1, 0}, {"exchange only", 0, 0, 1},
+};
+
+// A record with the start position under the given rules.
+inline TTurnier Startstellung(const TRegelsatz& regeln) {
+    TTurnier t = LeeresTurnier();
+    for (int n = 0; n <= 25; ++n) t.Brett[n] = Startbrett[n];
+    t.ErlaubtSenkrecht = regeln.Senkrecht;
+    t.ErlaubtWaagerecht = regeln.Waagerecht;
+    t.ErlaubtTausch = regeln.Tausch;
+    return t;
+}
+
+// A move of the stone on `von` (the side's own) to `nach`, as the game makes it.
+inline void Ziehe(TTurnier& t, int von, int nach, std::uint8_t /*spieler*/) {
+    FuehreZugAus(t, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(nach));
+}
