@@ -17,7 +17,9 @@ endif()
 include(GNUInstallDirs)
 
 set(WUPE_APP_ID org.wupe.WuPe)
-set(WUPE_STARTER_DIR games)
+# Debian's PATH has /usr/games and /usr/local/games; an installation in a
+# home folder wants bin (~/.local/bin is on the user's PATH).
+set(WUPE_STARTER_DIR games CACHE STRING "Folder of the launcher, relative to the prefix")
 set(WUPE_PROGRAMM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/wupe)
 set(WUPE_DATEN_DIR ${CMAKE_INSTALL_DATADIR}/games/wupe)
 set(WUPE_DOKU_DIR ${CMAKE_INSTALL_DATADIR}/doc/wupe)
