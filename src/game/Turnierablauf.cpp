@@ -11,6 +11,15 @@ void Stoppe(Turnierablauf& a, Folgen& f) {
     f.Uhr = Uhrbefehl::Stoppen;
 }
 
+// A game begins or resumes with the clock stopped, nothing selected and the
+// keyboard cursor on the first point.
+void Ruhestellung(Turnierablauf& a, Folgen& f) {
+    a.S.Cursorfeld = 1;
+    a.S.Startfeld = 0;
+    a.S.Zielfeld = 0;
+    Stoppe(a, f);
+}
+
 } // namespace
 
 void Folgen::Dazu(const Folgen& spaeter) {
@@ -179,10 +188,7 @@ Folgen Turnierablauf::SpielEnde(std::uint8_t sieger) {
 Folgen Turnierablauf::NextGame() {
     TTurnier& t = S.Turnier;
     Folgen f;
-    S.Cursorfeld = 1;
-    S.Startfeld = 0;
-    S.Zielfeld = 0;
-    Stoppe(*this, f);
+    Ruhestellung(*this, f);
     // The byte wraps after 255 games; odd and even still alternate.
     ++t.SpielNr;
     t.AmZug = t.SpielNr % 2 == 1 ? 1 : 2;
@@ -216,10 +222,7 @@ Folgen Turnierablauf::NeuesTurnier(bool mitTon, bool mitMusik, bool mitZughilfe)
 Folgen Turnierablauf::NachDemLaden() {
     TTurnier& t = S.Turnier;
     Folgen f;
-    S.Cursorfeld = 1;
-    S.Startfeld = 0;
-    S.Zielfeld = 0;
-    Stoppe(*this, f);
+    Ruhestellung(*this, f);
     // Per move every turn begins afresh; per game the saved times stay.
     if (t.Zeitmodus == 1) {
         t.Restzeit1 = t.Zeitlimit;
