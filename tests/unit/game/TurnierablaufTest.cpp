@@ -100,18 +100,18 @@ TEST_F(Ablauf, EinZugPerMausUndTastatur) {
     Folgen f = Ziehe(15, 10);
     EXPECT_EQ(Bild(S.Turnier), "11111/1...1/2.2../2.2.2/.2.2.");
     EXPECT_EQ(f.Sieger, 1);
-    EXPECT_EQ(f.Effekt, TonZug);
+    EXPECT_STREQ(f.Effekt, TonZug);
     // Player 2 at the keyboard: select, move; the cursor stays on the target.
     Stelle("22222/2...2/...../1...1/11111", 2);
     S.Cursorfeld = 2;
     f = A.TasteGedrueckt(Taste::Enter);
-    EXPECT_EQ(f.Effekt, TonAuswahl);
+    EXPECT_STREQ(f.Effekt, TonAuswahl);
     for (int taste : {Taste::Runter, Taste::Rechts}) A.TasteGedrueckt(taste);
     f = A.TasteGedrueckt(Taste::Leertaste);
     EXPECT_EQ(Bild(S.Turnier), "2.222/2.2.2/...../1...1/11111");
     EXPECT_EQ(S.Turnier.AmZug, 1);
     EXPECT_EQ(S.Cursorfeld, 8);
-    EXPECT_EQ(f.Effekt, TonZug);
+    EXPECT_STREQ(f.Effekt, TonZug);
     EXPECT_TRUE(f.AmZugNeu);
 }
 
@@ -248,7 +248,7 @@ TEST_F(Ablauf, ComputerzugWirdVomNaechstenTickAusgefuehrt) {
     EXPECT_EQ(Bild(S.Turnier), "22222/2...2/...../1...1/11111");
     f = A.UhrTimer();
     EXPECT_EQ(Bild(S.Turnier), ".2222/22..2/...../1...1/11111");
-    EXPECT_EQ(f.Effekt, TonZug);
+    EXPECT_STREQ(f.Effekt, TonZug);
     EXPECT_EQ(f.Uhr, Uhrbefehl::Stoppen);
     EXPECT_FALSE(A.UhrLaeuft);
     EXPECT_EQ(S.Turnier.AmZug, 1);
