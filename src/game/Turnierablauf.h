@@ -30,8 +30,8 @@ inline constexpr int Ziffer6 = 102;
 } // namespace Taste
 
 // Effect sounds of the moves.
-inline constexpr const char* TonAuswahl = "ton1.wav"; // a stone selected
-inline constexpr const char* TonZug = "ton2.wav";     // a move made
+inline constexpr char TonAuswahl[] = "ton1.wav"; // a stone selected
+inline constexpr char TonZug[] = "ton2.wav";     // a move made
 
 // How the victory dialog names the computer when it has won; no player name
 // can be this long.

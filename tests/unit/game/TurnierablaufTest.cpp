@@ -132,7 +132,7 @@ TEST_F(Ablauf, AuswahlNurVonEigenenBeweglichenSteinen) {
     for (const auto& f : faelle) {
         const Folgen e = A.Mausklick(f.linkeTaste, f.feld);
         EXPECT_EQ(S.Startfeld, f.startfeld) << int(f.feld);
-        EXPECT_EQ(e.Effekt, f.effekt) << int(f.feld);
+        EXPECT_STREQ(e.Effekt, f.effekt) << int(f.feld);
     }
     EXPECT_EQ(Bild(S.Turnier), "22222/2...2/...../1...1/11111");
     // Nothing for player 1 while player 2 is to move, nothing by keys for player 1.
