@@ -1,10 +1,10 @@
 #include "platform/Hilfe.h"
+#include "TempOrdner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -25,7 +25,6 @@ class HilfeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         vorher = QDir::currentPath();
-        ASSERT_TRUE(ordner.isValid());
         QDir::setCurrent(ordner.path());
     }
     void TearDown() override {
@@ -52,7 +51,8 @@ class HilfeTest : public ::testing::Test {
     }
 
     QString vorher;
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner{QString::fromStdString(temp.Pfad())};
     std::vector<Meldung> meldungen;
 };
 

@@ -1,21 +1,31 @@
-// A fresh folder per test, removed afterwards, with small file helpers.
+// A fresh folder per test, removed with all it holds afterwards, and small
+// file helpers. Plain C++, so that pure and window tests use the same one.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 class TempOrdner {
   public:
     TempOrdner() {
         std::string vorlage = (std::filesystem::temp_directory_path() / "wupe-XXXXXX").string();
-        pfad_ = ::mkdtemp(vorlage.data());
+        if (!::mkdtemp(vorlage.data())) throw std::runtime_error("cannot create " + vorlage);
+        pfad_ = vorlage;
     }
     ~TempOrdner() {
+        namespace fs = std::filesystem;
         std::error_code ec;
-        std::filesystem::remove_all(pfad_, ec);
+        // Rights a test took away must not stop the clean-up; each folder
+        // gets them back before it is entered.
+        fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (fs::recursive_directory_iterator i(pfad_, ec), ende; !ec && i != ende; i.increment(ec))
+            if (i->is_directory() && !i->is_symlink())
+                fs::permissions(i->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(pfad_, ec);
     }
     TempOrdner(const TempOrdner&) = delete;
     TempOrdner& operator=(const TempOrdner&) = delete;
