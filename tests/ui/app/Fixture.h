@@ -13,10 +13,9 @@
 #include <QCheckBox>
 
 #include <QDialog>
-#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
+#include <memory>
 
 // The fake platform's answers are the test's own members; a dialog that
 // no answer was queued for fails the test.
