@@ -10,10 +10,15 @@ struct Spieldaten;
 struct TTurnier;
 
 // Shows the file dialog, starting in the folder of the last file chosen in
-// any of them (the working directory before that, the home folder when
+// any of them, also in an earlier run (before that the platform's documents
+// folder if it names one, else the working directory, the home folder when
 // running from a disc), and remembers the folder of the chosen file if it
 // exists. The working directory itself never moves. Empty when cancelled.
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
+
+// Remembers the folder of a chosen tournament file, for this run and in the
+// program's settings.
+void MerkeOrdner(Plattform& p, Spieldaten& d, const QString& datei);
 
 // Reads a tournament file into `ziel`; a failure is reported in the error
 // box and leaves `ziel` as it was.

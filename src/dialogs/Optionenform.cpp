@@ -112,6 +112,9 @@ void TOptionenform::ErzeugeAuswahl() {
     LSpieler2 = new TLabel(SNamen, QStringLiteral("Spieler Nr.2 :"), 8, 48, 61, 13);
     ESpieler1 = NeuesEdit(SNamen, 80, 16);
     ESpieler2 = NeuesEdit(SNamen, 80, 44);
+    // Screen readers name each field by its label, not by the group.
+    LSpieler1->setBuddy(ESpieler1);
+    LSpieler2->setBuddy(ESpieler2);
 }
 
 // The thinking-time box: off until two humans play.
@@ -137,6 +140,9 @@ void TOptionenform::ErzeugeBedenkzeit() {
     ProSpiel->setEnabled(false);
     UpDown = new TUpDown(BZeit);
     UpDown->setGeometry(56, 61, 16, 20);
+    UpDown->Hoch->setAccessibleName(QStringLiteral("Sekunden erhöhen"));
+    UpDown->Runter->setAccessibleName(QStringLiteral("Sekunden verringern"));
+    SAnzahl->setAccessibleDescription(QStringLiteral("Sekunden"));
     UpDown->setEnabled(false);
 }
 
