@@ -18,14 +18,15 @@ class TempOrdner {
     }
     ~TempOrdner() {
         namespace fs = std::filesystem;
-        std::error_code ec;
+        std::error_code ec, egal;
         // Rights a test took away must not stop the clean-up; each folder
-        // gets them back before it is entered.
-        fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, ec);
+        // gets them back before it is entered. Links, even ones that loop,
+        // are not followed.
+        fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, egal);
         for (fs::recursive_directory_iterator i(pfad_, ec), ende; !ec && i != ende; i.increment(ec))
-            if (i->is_directory() && !i->is_symlink())
-                fs::permissions(i->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(pfad_, ec);
+            if (!i->is_symlink(egal) && i->is_directory(egal))
+                fs::permissions(i->path(), fs::perms::owner_all, fs::perm_options::add, egal);
+        fs::remove_all(pfad_, egal);
     }
     TempOrdner(const TempOrdner&) = delete;
     TempOrdner& operator=(const TempOrdner&) = delete;
