@@ -31,6 +31,13 @@ int AusTabelle(int wert, int ply) {
     return wert;
 }
 
+// What a value found between the bounds alpha and beta says of the position.
+std::uint8_t Art(int wert, int alpha, int beta) {
+    if (wert <= alpha) return Obergrenze;
+    if (wert >= beta) return Untergrenze;
+    return Exakt;
+}
+
 class TSuche {
   public:
     TSuche(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
@@ -47,6 +54,7 @@ class TSuche {
     int Negamax(int tiefe, int alpha, int beta, int ply);
     bool Wiederholt(int ply) const;
     void Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const;
+    void MerkeSchnitt(TZug z, int tiefe, int ply);
     TTabellenEintrag& Eintrag() { return D.Tabelle[S.Schluessel & (TabellenGroesse - 1)]; }
 
     TSuchstellung S;
@@ -133,11 +141,7 @@ int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
         }
         if (w > alpha) alpha = w;
         if (alpha >= beta) {
-            if (!(z == Killer[ply][0])) {
-                Killer[ply][1] = Killer[ply][0];
-                Killer[ply][0] = z;
-            }
-            Historie[z.Von][z.Nach] += tiefe * tiefe;
+            MerkeSchnitt(z, tiefe, ply);
             break;
         }
     }
@@ -147,12 +151,20 @@ int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
          D.Suche,
          static_cast<std::int16_t>(ZurTabelle(bester, ply)),
          static_cast<std::int8_t>(tiefe),
-         bester <= alphaAnfang ? Obergrenze
-         : bester >= beta      ? Untergrenze
-                               : Exakt,
+         Art(bester, alphaAnfang, beta),
          besterZug.Von,
          besterZug.Nach};
     return bester;
+}
+
+// A move that refuted the position is tried early at the same ply and,
+// weighted by the depth searched below it, anywhere.
+void TSuche::MerkeSchnitt(TZug z, int tiefe, int ply) {
+    if (!(z == Killer[ply][0])) {
+        Killer[ply][1] = Killer[ply][0];
+        Killer[ply][0] = z;
+    }
+    Historie[z.Von][z.Nach] += tiefe * tiefe;
 }
 
 bool TSuche::Wurzel(TZug& bester) {

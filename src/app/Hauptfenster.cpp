@@ -59,7 +59,7 @@ TMainform::TMainform(Plattform& plattform, Klang& klang)
     Gestartet_ = FormCreate();
     // The dialogs come after the window's own creation: the settings dialog
     // seeds the record's opponent and names when it is created.
-    RegelnForm = std::make_unique<TRegelnForm>(D, P, this);
+    RegelnForm = std::make_unique<TRegelnForm>(D, this);
     Optionenform = std::make_unique<TOptionenform>(D, *RegelnForm, P, this);
     SiegForm = std::make_unique<TSiegForm>(D, K, P, this);
     qApp->installEventFilter(this);

@@ -51,6 +51,8 @@ class TMainform : public QMainWindow {
     QWidget* PSpielfeld;
     TSpielfeld* Spielfeld;
     TTafel* PSpielstand;
+    // sek2 is lower case on purpose, unlike Sek1: it is the second time
+    // label's given name in the design, so it stays as written.
     QLabel *LSpieler1, *LSpieler2, *Sek1, *sek2, *SFarbe1, *SFarbe2;
     QTimer Uhr;
     Bilder B;

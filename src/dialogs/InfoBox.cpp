@@ -78,10 +78,6 @@ TInfoBox::TInfoBox(Plattform& p, QWidget* eltern)
     OKButton->setDefault(true);
 }
 
-void TInfoBox::OKButtonClick() {
-    done(ModalResult::Ok);
-}
-
 void TInfoBox::HomepageadresseClick() {
     P.OeffneLink(QString::fromUtf8(Hersteller::HomepageZiel));
 }

@@ -37,7 +37,6 @@ class TInfoBox : public QDialog {
     TBevel* Bevel1;
     TBitBtn* OKButton;
 
-    void OKButtonClick();
     void HomepageadresseClick();
     void EMailAdresseClick();
 

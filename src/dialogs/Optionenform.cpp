@@ -9,9 +9,6 @@
 #include "platform/Steuerelemente.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -64,53 +61,11 @@ TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, Q
         done(AbbruchModalResult);
     };
 
-    RRegeln = new TRadioGroup(
-        this, QStringLiteral("Spielregeln"),
-        {QStringLiteral("Klassisch"), QStringLiteral("Erweitert"), QStringLiteral("Auswahl")});
-    RRegeln->setGeometry(5, 96, 170, 90);
-    RRegeln->SetzeItemIndex(0);
+    ErzeugeAuswahl();
+    ErzeugeBedenkzeit();
 
-    RGegner = new TRadioGroup(this, QStringLiteral("Auswahl Gegner"),
-                              {QStringLiteral("Computer"), QStringLiteral("Mensch")});
-    RGegner->setGeometry(5, 8, 170, 75);
-    RGegner->SetzeItemIndex(0);
-
-    SNamen = new TGroupBox(QStringLiteral("Spielernamen"), this);
-    SNamen->setGeometry(185, 8, 215, 75);
-    LSpieler1 = new TLabel(SNamen, QStringLiteral("Spieler Nr.1 :"), 8, 20, 61, 13);
-    LSpieler2 = new TLabel(SNamen, QStringLiteral("Spieler Nr.2 :"), 8, 48, 61, 13);
-    ESpieler1 = NeuesEdit(SNamen, 80, 16);
-    ESpieler2 = NeuesEdit(SNamen, 80, 44);
-    // Screen readers name each field by its label, not by the group.
-    LSpieler1->setBuddy(ESpieler1);
-    LSpieler2->setBuddy(ESpieler2);
-
-    BZeit = new TGroupBox(QStringLiteral("Bedenkzeit"), this);
-    BZeit->setGeometry(185, 96, 215, 90);
-    // The blanks leave the gap in which the number and the arrows sit.
-    LSekunden = new TLabel(
-        BZeit, QStringLiteral("auf") + QString(17, u' ') + QStringLiteral("Sekunden begrenzen"), 10,
-        64, 168, 13);
-    LSekunden->setEnabled(false);
-    SAnzahl = new TLabel(BZeit, QStringLiteral("0"), 32, 61, 25, 20, true);
-    SAnzahl->setAlignment(Qt::AlignCenter);
-    SAnzahl->setFont(DialogSchrift(13));
-    SAnzahl->setAutoFillBackground(true);
-    QPalette weiss = SAnzahl->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    SAnzahl->setPalette(weiss);
-    SAnzahl->setEnabled(false);
-    ProZug = NeueBox(BZeit, QStringLiteral("pro Zug"), 10, 17);
-    ProZug->setEnabled(false);
-    ProSpiel = NeueBox(BZeit, QStringLiteral("pro Spiel"), 10, 40);
-    ProSpiel->setEnabled(false);
-    UpDown = new TUpDown(BZeit);
-    UpDown->setGeometry(56, 61, 16, 20);
-    UpDown->Hoch->setAccessibleName(QStringLiteral("Sekunden erhöhen"));
-    UpDown->Runter->setAccessibleName(QStringLiteral("Sekunden verringern"));
-    SAnzahl->setAccessibleDescription(QStringLiteral("Sekunden"));
-    UpDown->setEnabled(false);
-
+    // "Tunier" is spelt so on purpose: the button and the load dialog have
+    // always read so; a language file gives the button its own text.
     LadenButton = new TBitBtn(this, QStringLiteral("Tunier laden"), Glyphe("ordner"));
     LadenButton->setGeometry(144, 200, 120, 25);
     LadenButton->OnClick = [this] { LadenButtonClick(); };
@@ -136,6 +91,59 @@ TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, Q
     connect(UpDown, &TUpDown::Click, this, [this](bool hoch) { UpDownClick(hoch); });
 
     FormCreate();
+}
+
+// Opponent, rule set and the players' names.
+void TOptionenform::ErzeugeAuswahl() {
+    RRegeln = new TRadioGroup(
+        this, QStringLiteral("Spielregeln"),
+        {QStringLiteral("Klassisch"), QStringLiteral("Erweitert"), QStringLiteral("Auswahl")});
+    RRegeln->setGeometry(5, 96, 170, 90);
+    RRegeln->SetzeItemIndex(0);
+
+    RGegner = new TRadioGroup(this, QStringLiteral("Auswahl Gegner"),
+                              {QStringLiteral("Computer"), QStringLiteral("Mensch")});
+    RGegner->setGeometry(5, 8, 170, 75);
+    RGegner->SetzeItemIndex(0);
+
+    SNamen = new TGroupBox(QStringLiteral("Spielernamen"), this);
+    SNamen->setGeometry(185, 8, 215, 75);
+    LSpieler1 = new TLabel(SNamen, QStringLiteral("Spieler Nr.1 :"), 8, 20, 61, 13);
+    LSpieler2 = new TLabel(SNamen, QStringLiteral("Spieler Nr.2 :"), 8, 48, 61, 13);
+    ESpieler1 = NeuesEdit(SNamen, 80, 16);
+    ESpieler2 = NeuesEdit(SNamen, 80, 44);
+    // Screen readers name each field by its label, not by the group.
+    LSpieler1->setBuddy(ESpieler1);
+    LSpieler2->setBuddy(ESpieler2);
+}
+
+// The thinking-time box: off until two humans play.
+void TOptionenform::ErzeugeBedenkzeit() {
+    BZeit = new TGroupBox(QStringLiteral("Bedenkzeit"), this);
+    BZeit->setGeometry(185, 96, 215, 90);
+    // The blanks leave the gap in which the number and the arrows sit.
+    LSekunden = new TLabel(
+        BZeit, QStringLiteral("auf") + QString(17, u' ') + QStringLiteral("Sekunden begrenzen"), 10,
+        64, 168, 13);
+    LSekunden->setEnabled(false);
+    SAnzahl = new TLabel(BZeit, QStringLiteral("0"), 32, 61, 25, 20, true);
+    SAnzahl->setAlignment(Qt::AlignCenter);
+    SAnzahl->setFont(DialogSchrift(13));
+    SAnzahl->setAutoFillBackground(true);
+    QPalette weiss = SAnzahl->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    SAnzahl->setPalette(weiss);
+    SAnzahl->setEnabled(false);
+    ProZug = NeueBox(BZeit, QStringLiteral("pro Zug"), 10, 17);
+    ProZug->setEnabled(false);
+    ProSpiel = NeueBox(BZeit, QStringLiteral("pro Spiel"), 10, 40);
+    ProSpiel->setEnabled(false);
+    UpDown = new TUpDown(BZeit);
+    UpDown->setGeometry(56, 61, 16, 20);
+    UpDown->Hoch->setAccessibleName(QStringLiteral("Sekunden erhöhen"));
+    UpDown->Runter->setAccessibleName(QStringLiteral("Sekunden verringern"));
+    SAnzahl->setAccessibleDescription(QStringLiteral("Sekunden"));
+    UpDown->setEnabled(false);
 }
 
 void TOptionenform::FormCreate() {

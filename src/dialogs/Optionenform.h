@@ -65,6 +65,9 @@ class TOptionenform : public QDialog {
     void reject() override;
 
   private:
+    // Parts of the constructor, in the order the controls are made.
+    void ErzeugeAuswahl();
+    void ErzeugeBedenkzeit();
     void SetzeZeitEnabled(bool an);
 
     Spieldaten& D;

@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QShowEvent>
 
-TRegelnForm::TRegelnForm(Spieldaten& d, Plattform&, QWidget* eltern)
+TRegelnForm::TRegelnForm(Spieldaten& d, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       D(d) {

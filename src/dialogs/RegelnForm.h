@@ -8,14 +8,13 @@
 class QCheckBox;
 class QGroupBox;
 class TBitBtn;
-struct Plattform;
 struct Spieldaten;
 
 class TRegelnForm : public QDialog {
     Q_OBJECT
 
   public:
-    TRegelnForm(Spieldaten& d, Plattform& p, QWidget* eltern = nullptr);
+    TRegelnForm(Spieldaten& d, QWidget* eltern = nullptr);
 
     TBitBtn* OKButton;
     QGroupBox* Regeln;

@@ -1,18 +1,19 @@
 // Saving and loading from the main menu, and what a load brings back.
 #include "Fixture.h"
+#include "TempOrdner.h"
 #include "files/Turnierdatei.h"
 #include "unit/files/Testdatensatz.h"
 
 #include <QAction>
 #include <QDir>
-#include <QTemporaryDir>
 #include <cstring>
 
 namespace {
 
 class Dateien : public HauptfensterTest {
   protected:
-    QTemporaryDir Ordner;
+    TempOrdner Temp;
+    const QDir Ordner{QString::fromStdString(Temp.Pfad())};
     void SetUp() override {
         HauptfensterTest::SetUp();
         Erzeuge();

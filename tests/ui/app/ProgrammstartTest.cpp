@@ -1,8 +1,8 @@
 // The command line and the check of the working folder, decided before any
 // window exists.
 #include "app/Programmstart.h"
+#include "TempOrdner.h"
 
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ TEST(Programmstart, HilfeUndVersionNennenWasSieSollen) {
 }
 
 TEST(Programmstart, FehlendeDatendateienWerdenGenannt) {
-    QTemporaryDir ordner;
-    const std::string pfad = ordner.path().toStdString();
+    TempOrdner ordner;
+    const std::string pfad = ordner.Pfad();
     auto lege = [&](const char* name) { std::ofstream(pfad + "/" + name) << "x"; };
     const std::vector<std::string> alle = {"sprache.ini", "dwupe.html", "ton1.wav", "ton2.wav",
                                            "ton3.wav",    "ton4.wav",   "sound.mid"};

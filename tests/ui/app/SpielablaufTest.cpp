@@ -1,14 +1,15 @@
 // What the window makes of the flow's results: the bars, the victory
 // dialog, the timer, and the timer held while a dialog is open.
 #include "Fixture.h"
+#include "TempOrdner.h"
 #include "dialogs/InfoBox.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/SiegForm.h"
 #include "files/Turnierdatei.h"
 #include "game/Brettbild.h"
 
+#include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -162,7 +163,8 @@ TEST_F(Spielablauf, DerTimerFolgtDerUhrDesAblaufs) {
 // No time runs out and no computer move is made behind a dialog: every
 // modal dialog opened during a game holds the clock and puts it back.
 TEST_F(Spielablauf, DialogeHaltenDieUhrAn) {
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner(QString::fromStdString(temp.Pfad()));
     const QString datei = ordner.filePath("t.SAV");
     ASSERT_TRUE(SchreibeTurnierdatei(datei.toStdString(), F->D.Turnier));
     ZeitTurnier(false);

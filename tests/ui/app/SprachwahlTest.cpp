@@ -1,6 +1,7 @@
 // The language menu and what a language changes, on a real main window in a
 // working directory of its own.
 #include "Fixture.h"
+#include "TempOrdner.h"
 #include "Testdaten.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
@@ -11,13 +12,13 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
-#include <QTemporaryDir>
 
 namespace {
 
 class Sprachwahl : public HauptfensterTest {
   protected:
-    QTemporaryDir Ordner;
+    TempOrdner Temp;
+    const QDir Ordner{QString::fromStdString(Temp.Pfad())};
     QString Vorher;
 
     void SetUp() override {

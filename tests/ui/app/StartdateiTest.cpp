@@ -1,17 +1,19 @@
 // A tournament file named on the command line.
 #include "Fixture.h"
+#include "TempOrdner.h"
 #include "dialogs/Optionenform.h"
 #include "files/Turnierdatei.h"
 #include "unit/files/Testdatensatz.h"
 
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 class Startdatei : public HauptfensterTest {
   protected:
-    QTemporaryDir Ordner;
+    TempOrdner Temp;
+    const QDir Ordner{QString::fromStdString(Temp.Pfad())};
     void SetUp() override {
         HauptfensterTest::SetUp();
         Erzeuge();

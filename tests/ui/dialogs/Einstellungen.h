@@ -11,7 +11,7 @@
 struct Einstellungen {
     Spieldaten d;
     Dienste s;
-    TRegelnForm regeln{d, s.P};
+    TRegelnForm regeln{d};
     TOptionenform form{d, regeln, s.P};
 
     void Mensch() { form.RGegner->SetzeItemIndex(1); }

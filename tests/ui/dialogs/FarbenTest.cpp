@@ -54,8 +54,7 @@ TEST(Farben, DialogsLookTheSameUnderADarkPalette) {
         {"rules",
          [] {
              Spieldaten d;
-             Dienste s;
-             TRegelnForm f(d, s.P);
+             TRegelnForm f(d);
              return Foto(f);
          }},
         {"victory",

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QWidget>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,34 +48,57 @@ struct KlangRecorder : Klang {
     void StoppeMusik() override { Musik.push_back("stop"); }
 };
 
+struct Meldungseintrag {
+    QString Text, Titel;
+    std::optional<QPoint> Ecke;
+};
+
+// The fake platform of the window and dialog tests: programmed answers in
+// place of the desktop services, and a record of what was asked of them.
 struct Dienste {
-    // Answer of the modal seam; by default the dialog is shown (so that its
-    // FormShow runs), left as it is and closed with OK.
+    // Each dialog shown takes the next answer; the function may act on the
+    // dialog (tick boxes, fill fields) before it returns a modal result.
+    std::deque<std::function<int(QDialog&)>> Antworten;
+    // The answer when none is queued: by default the dialog is shown (so
+    // that its FormShow runs), left as it is and closed with OK.
     std::function<int(QDialog&)> Modal = [](QDialog& d) {
         d.show();
         d.done(ModalResult::Ok);
         return ModalResult::Ok;
     };
-    int Beendet = 0;
-    std::vector<QString> Links;
-    std::vector<QString> Meldungen; // "titel: text"
+    std::vector<QString> GezeigteDialoge; // class names, in order
+    std::vector<Meldungseintrag> Meldungen;
+    std::deque<QString> Dateiantworten; // what the file dialog answers; none left = cancelled
     std::vector<DateiDialogWunsch> Dateiwuensche;
-    QString Datei; // what the file dialog answers; empty = cancelled
+    std::vector<QString> Links;
+    int Beendet = 0;
     Plattform P;
 
     Dienste() {
-        P.ZeigeModal = [this](QDialog& d) { return Modal(d); };
-        P.Meldung = [this](const QString& t, const QString& ti, std::optional<QPoint>) {
-            Meldungen.push_back(ti + ": " + t);
+        P.ZeigeModal = [this](QDialog& d) {
+            GezeigteDialoge.push_back(d.metaObject()->className());
+            if (Antworten.empty()) return Modal(d);
+            auto a = Antworten.front();
+            Antworten.pop_front();
+            return a(d);
+        };
+        P.Meldung = [this](const QString& t, const QString& ti, std::optional<QPoint> e) {
+            Meldungen.push_back({t, ti, e});
         };
         P.WaehleDatei = [this](const DateiDialogWunsch& w) {
             Dateiwuensche.push_back(w);
-            return Datei;
+            if (Dateiantworten.empty()) return QString();
+            QString a = Dateiantworten.front();
+            Dateiantworten.pop_front();
+            return a;
         };
         P.BeendeProgramm = [this] { ++Beendet; };
         P.OeffneLink = [this](const QString& url) { Links.push_back(url); };
         P.ZeigeHilfe = [](const QString&) {};
     }
+    // The services keep pointers to this object.
+    Dienste(const Dienste&) = delete;
+    Dienste& operator=(const Dienste&) = delete;
 };
 
 struct Lage {

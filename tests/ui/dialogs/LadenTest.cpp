@@ -1,5 +1,6 @@
 #include "Einstellungen.h"
 
+#include "TempOrdner.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
 #include "files/Turnierdatei.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <map>
@@ -45,13 +45,14 @@ void Schreibe(const QString& pfad, const QByteArray& bytes) {
 } // namespace
 
 TEST(Laden, AValidFileReplacesTheTournamentAndClosesWithYes) {
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner(QString::fromStdString(temp.Pfad()));
     const QString pfad = ordner.filePath("turnier.SAV");
     const TTurnier gespeichert = GespeichertesTurnier();
     ASSERT_TRUE(SchreibeTurnierdatei(pfad.toStdString(), gespeichert));
 
     Einstellungen e;
-    e.s.Datei = pfad;
+    e.s.Dateiantworten.push_back(pfad);
     e.form.show();
     QTest::mouseClick(e.form.LadenButton, Qt::LeftButton);
     EXPECT_FALSE(e.form.isVisible());
@@ -68,7 +69,8 @@ TEST(Laden, AValidFileReplacesTheTournamentAndClosesWithYes) {
 }
 
 TEST(Laden, AFailedLoadReportsAndLeavesEverythingAsItWas) {
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner(QString::fromStdString(temp.Pfad()));
     const TTurnier gespeichert = GespeichertesTurnier();
     const QByteArray gueltig(reinterpret_cast<const char*>(&gespeichert), sizeof(TTurnier));
     QByteArray kleinbuchstaben = gueltig;
@@ -89,13 +91,15 @@ TEST(Laden, AFailedLoadReportsAndLeavesEverythingAsItWas) {
         if (!c.inhalt.isNull()) Schreibe(pfad, c.inhalt);
         Einstellungen e;
         e.d.Turnier.Punkte2 = 9;
-        e.s.Datei = pfad;
+        e.s.Dateiantworten.push_back(pfad);
         e.form.show();
         const TTurnier vorher = e.d.Turnier;
         QTest::mouseClick(e.form.LadenButton, Qt::LeftButton);
         EXPECT_TRUE(e.form.isVisible());
         EXPECT_TRUE(Gleich(e.d.Turnier, vorher));
-        EXPECT_EQ(e.s.Meldungen, std::vector<QString>{"Fehler: " + QString::fromUtf8(c.meldung)});
+        ASSERT_EQ(e.s.Meldungen.size(), 1u);
+        EXPECT_EQ(e.s.Meldungen[0].Titel, "Fehler");
+        EXPECT_EQ(e.s.Meldungen[0].Text, QString::fromUtf8(c.meldung));
     }
 }
 
@@ -111,10 +115,11 @@ TEST(Laden, CancellingTheFileDialogChangesNothing) {
 }
 
 TEST(Laden, OnlyAFolderThatExistsIsRemembered) {
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner(QString::fromStdString(temp.Pfad()));
     Einstellungen e;
     e.d.LetzterOrdner = ordner.path().toStdString();
-    e.s.Datei = ordner.filePath("fehlt/turnier.SAV");
+    e.s.Dateiantworten.push_back(ordner.filePath("fehlt/turnier.SAV"));
     e.form.LadenButtonClick();
     EXPECT_EQ(e.d.LetzterOrdner, ordner.path().toStdString());
 }
@@ -142,7 +147,8 @@ TEST(Laden, TheFileDialogStartsWhereTheLastOneLeftOff) {
 }
 
 TEST(Laden, TheLastFolderOutlivesTheRunAndTheInstalledGameStartsInTheDocuments) {
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner(QString::fromStdString(temp.Pfad()));
     const TTurnier gespeichert = GespeichertesTurnier();
     ASSERT_TRUE(SchreibeTurnierdatei(ordner.filePath("t.SAV").toStdString(), gespeichert));
     std::map<std::string, std::string, std::less<>> datei; // the settings file
@@ -160,7 +166,7 @@ TEST(Laden, TheLastFolderOutlivesTheRunAndTheInstalledGameStartsInTheDocuments) 
         Einstellungen e;
         lauf(e);
         e.form.LadenButtonClick(); // cancelled: nothing to remember
-        e.s.Datei = ordner.filePath("t.SAV");
+        e.s.Dateiantworten.push_back(ordner.filePath("t.SAV"));
         e.form.LadenButtonClick();
         ASSERT_EQ(e.s.Dateiwuensche.size(), 2u);
         EXPECT_EQ(e.s.Dateiwuensche[0].Ordner, "/home/anna/Dokumente");

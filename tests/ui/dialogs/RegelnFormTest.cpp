@@ -9,8 +9,7 @@
 
 TEST(RegelnForm, Layout) {
     Spieldaten d;
-    Dienste s;
-    TRegelnForm f(d, s.P);
+    TRegelnForm f(d);
     PruefeFesteGroesse(f, 222, 173);
     EXPECT_EQ(f.windowTitle(), "Spielregeln - Auswahl");
     EXPECT_TRUE(HatSchliessfeld(f));
@@ -42,8 +41,7 @@ TEST(RegelnForm, Layout) {
 
 TEST(RegelnForm, PlacedFromTheMainWindowAndKeepsItsTicks) {
     Spieldaten d;
-    Dienste s;
-    TRegelnForm f(d, s.P);
+    TRegelnForm f(d);
     d.HauptLinks = 10;
     d.HauptOben = 20;
     f.show();

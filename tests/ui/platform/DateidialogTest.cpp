@@ -1,5 +1,6 @@
 // The file dialog of the desktop services, driven as a user would: typing a
 // name into its name field and pressing Enter.
+#include "TempOrdner.h"
 #include "platform/Plattform.h"
 #include "platform/QtSprache.h"
 
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -36,7 +36,8 @@ void Tippe(QWidget& dialog, const QString& name) {
 }
 
 TEST(Dateidialog, SavingNeedsAFolderThatExists) {
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner(QString::fromStdString(temp.Pfad()));
     DateiDialogWunsch w;
     w.Titel = "Turnier speichern";
     w.Filter = "Turnierdateien (*.SAV)|*.SAV";

@@ -1,4 +1,5 @@
 #include "platform/Hilfe.h"
+#include "TempOrdner.h"
 
 #include "lang/Hilfedokument.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -29,7 +29,6 @@ class HilfeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         vorher = QDir::currentPath();
-        ASSERT_TRUE(ordner.isValid());
         QDir::setCurrent(ordner.path());
     }
     void TearDown() override {
@@ -56,7 +55,8 @@ class HilfeTest : public ::testing::Test {
     }
 
     QString vorher;
-    QTemporaryDir ordner;
+    TempOrdner temp;
+    const QDir ordner{QString::fromStdString(temp.Pfad())};
     std::vector<Meldung> meldungen;
 };
 
@@ -101,7 +101,8 @@ TEST_F(HilfeTest, FehlendesDokumentWirdGemeldet) {
 // folder: a pipe, a device, a file elsewhere or a huge one shows as a missing
 // picture, at once. A page too large for help counts as missing.
 TEST_F(HilfeTest, NurGewoehnlicheDateienAusDemHilfeordner) {
-    QTemporaryDir draussen;
+    TempOrdner anderswo;
+    const QDir draussen(QString::fromStdString(anderswo.Pfad()));
     QFile fremd(draussen.filePath("fremd.png"));
     ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
     QImage klein(4, 4, QImage::Format_RGB32);

@@ -1,4 +1,5 @@
 #include "files/AtomarSchreiben.h"
+#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ namespace {
 
 class AtomarSchreiben : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "wupe-atomar-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner = muster;
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-
     std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
     void Schreibe(const std::string& name, const std::string& inhalt) const {
         std::ofstream(Pfad(name), std::ios::binary) << inhalt;
@@ -41,7 +35,8 @@ class AtomarSchreiben : public ::testing::Test {
         return s;
     }
 
-    fs::path ordner;
+    TempOrdner temp;
+    const fs::path ordner = temp.Pfad();
 };
 
 } // namespace

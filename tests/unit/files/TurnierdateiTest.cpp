@@ -1,4 +1,5 @@
 #include "files/Turnierdatei.h"
+#include "TempOrdner.h"
 #include "unit/files/Testdatensatz.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +20,6 @@ namespace {
 
 class Turnierdatei : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string muster = (fs::temp_directory_path() / "wupe-dateien-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner = muster;
-    }
-    void TearDown() override {
-        // Rights taken away by a test must not stop the clean-up.
-        for (const auto& e : fs::recursive_directory_iterator(ordner))
-            if (e.is_directory() && !e.is_symlink())
-                fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::permissions(ordner, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(ordner);
-    }
-
     std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
 
     static void Schreibe(const std::string& pfad, const std::vector<unsigned char>& daten) {
@@ -50,7 +37,8 @@ class Turnierdatei : public ::testing::Test {
         return s;
     }
 
-    fs::path ordner;
+    TempOrdner temp;
+    const fs::path ordner = temp.Pfad();
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "lang/IniDatei.h"
-#include "unit/lang/TempOrdner.h"
+#include "TempOrdner.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

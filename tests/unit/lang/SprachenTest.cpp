@@ -1,7 +1,7 @@
 #include "lang/Sprachen.h"
+#include "TempOrdner.h"
 #include "Testdaten.h"
 #include "lang/IniDatei.h"
-#include "unit/lang/TempOrdner.h"
 
 #include <gtest/gtest.h>
 #include <set>

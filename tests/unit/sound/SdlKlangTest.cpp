@@ -1,11 +1,11 @@
 #include "sound/SdlKlang.h"
 #include "Aufnahme.h"
+#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -19,9 +19,6 @@ class KlangTest : public ::testing::Test {
   protected:
     void SetUp() override {
         vorher_ = fs::current_path();
-        std::string muster = (fs::temp_directory_path() / "wupe-klang-XXXXXX").string();
-        ASSERT_NE(mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
         fs::current_path(ordner_);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (ordner_ / "band.raw").c_str(), 1);
@@ -29,14 +26,14 @@ class KlangTest : public ::testing::Test {
 
     void TearDown() override {
         fs::current_path(vorher_);
-        fs::remove_all(ordner_);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
     Band band() const { return Band(ordner_ / "band.raw"); }
 
     fs::path vorher_;
-    fs::path ordner_;
+    TempOrdner temp_;
+    const fs::path ordner_ = temp_.Pfad();
 };
 
 TEST_F(KlangTest, EffektErklingtUndEinNeuerSchneidetDenAltenAb) {
