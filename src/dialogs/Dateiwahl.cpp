@@ -8,10 +8,13 @@
 #include <QFileInfo>
 
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch) {
-    if (!d.LetzterOrdner.empty())
+    if (!d.LetzterOrdner.empty()) {
         wunsch.Ordner = QString::fromStdString(d.LetzterOrdner);
-    else
+    } else {
         wunsch.Ordner = d.VonCD ? QDir::homePath() : QDir::currentPath();
+        const QString zuletzt = QDir(wunsch.Ordner).filePath(ZuletztDatei);
+        if (!wunsch.Speichern && QFileInfo::exists(zuletzt)) wunsch.Auswahl = zuletzt;
+    }
     const QString pfad = p.WaehleDatei(wunsch);
     // A folder that does not exist would send the next dialog astray.
     const QFileInfo datei(pfad);

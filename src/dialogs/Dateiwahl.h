@@ -7,12 +7,18 @@
 #include <QString>
 
 struct Spieldaten;
+
+// Where the program keeps a tournament in progress when it ends, in its
+// working directory.
+inline constexpr const char* ZuletztDatei = "zuletzt.SAV";
 struct TTurnier;
 
 // Shows the file dialog, starting in the folder of the last file chosen in
 // any of them (the working directory before that, the home folder when
 // running from a disc), and remembers the folder of the chosen file if it
-// exists. The working directory itself never moves. Empty when cancelled.
+// exists. The working directory itself never moves. Until a file was chosen,
+// a load dialog offers the last run's tournament first, if there is one.
+// Empty when cancelled.
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
 
 // Reads a tournament file into `ziel`; a failure is reported in the error
