@@ -78,7 +78,9 @@ TEST_F(Spielhilfen, MenuepunkteUndTasten) {
         SCOPED_TRACE(p.text);
         EXPECT_EQ(p.aktion->text(), QString::fromUtf8(p.text));
         EXPECT_EQ(p.aktion->shortcut(), p.taste);
-        if (p.menue) EXPECT_TRUE(p.menue->actions().contains(p.aktion));
+        if (p.menue) {
+            EXPECT_TRUE(p.menue->actions().contains(p.aktion));
+        }
         // None of them is a key of player 2.
         const int taste = p.taste[0].key();
         EXPECT_EQ(VirtuellerCode(taste, false), 0);

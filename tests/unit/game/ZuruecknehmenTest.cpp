@@ -3,6 +3,7 @@
 #include "game/Turnierablauf.h"
 
 #include "game/Brettbild.h"
+#include "game/Tabellen.h"
 #include "game/Zuege.h"
 
 #include <gtest/gtest.h>
