@@ -1,10 +1,12 @@
 # Installing the game like a desktop program, and packaging it as a .deb.
 #
-#   <bindir>/wupe                     launcher: prepares the user's own game folder
+#   games/wupe                        launcher: prepares the user's own game folder
 #   <libexecdir>/wupe/wupe            the program itself
-#   <datadir>/wupe/                   language file, sounds, help documents
-#   <datadir>/applications, metainfo, icons/hicolor
+#   <datadir>/games/wupe/             language file, sounds, help documents
+#   <datadir>/applications, metainfo, icons/hicolor, mime/packages
+#   <mandir>/man6/wupe.6.gz, <datadir>/doc/wupe/   manual page, copyright, changelog
 #
+# games/ and share/games/ are where Debian puts games and their data.
 # The program reads its data from the working directory and writes the
 # language choice there; the launcher gives it a writable folder per user.
 
@@ -15,8 +17,12 @@ endif()
 include(GNUInstallDirs)
 
 set(WUPE_APP_ID org.wupe.WuPe)
+# Debian's PATH has /usr/games and /usr/local/games; an installation in a
+# home folder wants bin (~/.local/bin is on the user's PATH).
+set(WUPE_STARTER_DIR games CACHE STRING "Folder of the launcher, relative to the prefix")
 set(WUPE_PROGRAMM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/wupe)
-set(WUPE_DATEN_DIR ${CMAKE_INSTALL_DATADIR}/wupe)
+set(WUPE_DATEN_DIR ${CMAKE_INSTALL_DATADIR}/games/wupe)
+set(WUPE_DOKU_DIR ${CMAKE_INSTALL_DATADIR}/doc/wupe)
 
 # Independent of the umask of whoever builds the package.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -33,12 +39,32 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${WUPE_DATEN_DIR}
         PATTERN "*.py" EXCLUDE)
 
 # The launcher finds the program and the data relative to its own place.
-file(RELATIVE_PATH WUPE_STARTER_DATEN ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/wupe)
-file(RELATIVE_PATH WUPE_STARTER_PROGRAMM ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/wupe/wupe)
+file(RELATIVE_PATH WUPE_STARTER_DATEN ${CMAKE_INSTALL_PREFIX}/${WUPE_STARTER_DIR}
+     ${CMAKE_INSTALL_PREFIX}/${WUPE_DATEN_DIR})
+file(RELATIVE_PATH WUPE_STARTER_PROGRAMM ${CMAKE_INSTALL_PREFIX}/${WUPE_STARTER_DIR}
+     ${CMAKE_INSTALL_PREFIX}/${WUPE_PROGRAMM_DIR}/wupe)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/wupe.in ${PROJECT_BINARY_DIR}/packaging/wupe @ONLY)
-install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/wupe DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/wupe DESTINATION ${WUPE_STARTER_DIR})
+
+# Manual page and changelog go compressed, without time stamps, as Debian
+# wants them.
+set(WUPE_GEPACKT)
+foreach(datei wupe.6 changelog.Debian)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${datei}.gz
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/${datei} > ${PROJECT_BINARY_DIR}/packaging/${datei}.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${datei})
+  list(APPEND WUPE_GEPACKT ${PROJECT_BINARY_DIR}/packaging/${datei}.gz)
+endforeach()
+add_custom_target(wupe_doku ALL DEPENDS ${WUPE_GEPACKT})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/wupe.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+              ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${WUPE_DOKU_DIR})
+
+# The file type of saved tournaments; the system's mime database picks it up
+# (dpkg does that for the package; after a manual install run
+# update-mime-database <datadir>/mime).
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/wupe.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${WUPE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -89,7 +115,7 @@ if(WUPE_TESTS)
   # home; needs no display.
   add_test(NAME install_starter
            COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/starter_test.sh
-                   ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR}
+                   ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${WUPE_STARTER_DIR}
                    ${WUPE_PROGRAMM_DIR}/wupe ${WUPE_DATEN_DIR} ${CMAKE_INSTALL_DATADIR} ${WUPE_APP_ID})
   set_tests_properties(install_starter PROPERTIES TIMEOUT 120 LABELS install)
 endif()
@@ -106,7 +132,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://wupe.example.org")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "board game for two players on a 5 x 5 board
 Wu-Pe is played with seven stones each. Stones step to a neighbouring point

@@ -132,11 +132,13 @@ void TMainform::BaueFenster() {
     PSpielfeld = new TTafel(flaeche, 5, 27, 430, 430);
     Spielfeld = new TSpielfeld(PSpielfeld);
     Spielfeld->setGeometry(5, 4, 420, 422);
+    Spielfeld->Daten = &D;
     connect(Spielfeld, &TSpielfeld::Maustaste, this, &TMainform::SpielfeldMouseDown);
 
     PSpielstand = new TTafel(flaeche, 5, 455, 430, 26);
     PSpielstand->setFont(DialogSchrift(13, true));
     PSpielstand->SetzeCaption("0 : 0");
+    PSpielstand->setAccessibleDescription("Spielstand");
     LSpieler1 = Beschriftung(PSpielstand, 15, 7, 110, 13, "Spieler", Qt::AlignLeft);
     Sek1 = Beschriftung(PSpielstand, 128, 7, 43, 13, "0 Sek.", Qt::AlignRight);
     Sek1->hide();
@@ -144,7 +146,9 @@ void TMainform::BaueFenster() {
     sek2->hide();
     LSpieler2 = Beschriftung(PSpielstand, 304, 7, 110, 13, "Computer", Qt::AlignRight);
     SFarbe1 = Farbbalken(PSpielstand, 3, 4, B.SFarbe1);
+    SFarbe1->setAccessibleName("Rot ist am Zug");
     SFarbe2 = Farbbalken(PSpielstand, 419, 4, B.SFarbe2);
+    SFarbe2->setAccessibleName("Blau ist am Zug");
 }
 
 void TMainform::BaueMenue() {
@@ -272,6 +276,7 @@ void TMainform::showEvent(QShowEvent* e) {
 
 void TMainform::FormActivate() {
     Sprachstart();
+    if (!Startdatei.isEmpty() && LadeStartdatei()) return;
     NewGameClick(true);
 }
 

@@ -73,6 +73,9 @@ class TMainform : public QMainWindow {
 
     // Help file name, as an application-wide setting would hold it.
     QString HelpFile = "dwupe.hlp";
+    // A tournament file named on the command line; loaded at the first
+    // showing in place of the first settings dialog. "" for none.
+    QString Startdatei;
 
     // Start-up and window.
     bool FormCreate();
@@ -98,6 +101,7 @@ class TMainform : public QMainWindow {
     void SaveGameClick();
     void LoadGameClick();
     void NachDemLaden(bool musikZuletzt);
+    bool LadeStartdatei();
 
     // Take back, hint and playing strength; the game menu follows the flow.
     void ZurueckClick();

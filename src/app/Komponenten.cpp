@@ -1,5 +1,6 @@
 #include "app/Komponenten.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +20,7 @@ TTafel::TTafel(QWidget* eltern, int x, int y, int b, int h) : QFrame(eltern) {
 void TTafel::SetzeCaption(const QString& text) {
     if (Caption == text) return;
     Caption = text;
+    setAccessibleName(text);
     update();
 }
 
@@ -30,13 +32,27 @@ void TTafel::paintEvent(QPaintEvent* e) {
     p.drawText(rect(), Qt::AlignCenter, Caption);
 }
 
-TSpielfeld::TSpielfeld(QWidget* eltern) : QWidget(eltern) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+namespace {
+
+QAccessibleInterface* BrettFabrik(const QString&, QObject* objekt) {
+    auto* brett = qobject_cast<TSpielfeld*>(objekt);
+    return brett && brett->Daten ? new TSpielfeldZugang(brett, *brett->Daten) : nullptr;
 }
 
+} // namespace
+
+TSpielfeld::TSpielfeld(QWidget* eltern) : QWidget(eltern) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool fabrik = (QAccessible::installFactory(BrettFabrik), true);
+    (void)fabrik;
+}
+
+// Every change of the state ends in a repaint, so this is where screen
+// readers hear of it.
 void TSpielfeld::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, Sichtbar);
+    if (Daten) MeldeBrettAenderungen(this, *Daten, Gemeldet);
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* e) {

@@ -3,6 +3,8 @@
 // that shows the board.
 #pragma once
 
+#include "display/SpielfeldZugang.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
@@ -12,6 +14,7 @@ class TTafel : public QFrame {
     TTafel(QWidget* eltern, int x, int y, int b, int h);
     QString Caption;
     QColor Schriftfarbe = Qt::yellow;
+    // Also the panel's name for screen readers.
     void SetzeCaption(const QString& text);
 
   protected:
@@ -24,6 +27,9 @@ class TSpielfeld : public QWidget {
     explicit TSpielfeld(QWidget* eltern);
     // What the player sees: the finished board picture.
     QImage Sichtbar;
+    // The state the picture shows, for screen readers; unset, the board
+    // is only a picture to them.
+    const Spieldaten* Daten = nullptr;
 
   signals:
     void Maustaste(Qt::MouseButton knopf, int x, int y);
@@ -31,4 +37,7 @@ class TSpielfeld : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    TBrettStand Gemeldet;
 };

@@ -23,14 +23,16 @@ void TMainform::BaueSpielstaerke() {
         Staerkegruppe->addAction(a);
         connect(a, &QAction::triggered, this, [this] { SpielstaerkeClick(); });
     }
-    (LiesStarkenComputer(EinstellungsDateiPfad()) ? Stark : Normal)->setChecked(true);
+    const bool stark = LiesEinstellung(Einstellung::Spielstaerke, "Normal") == Einstellung::Stark;
+    (stark ? Stark : Normal)->setChecked(true);
     N6 = Optionen->addSeparator();
 }
 
 void TMainform::SpielstaerkeClick() {
     // Kept for the next run; a folder that cannot be written leaves the
     // choice for this run only.
-    SpeichereStarkenComputer(EinstellungsDateiPfad(), Stark->isChecked());
+    SchreibeEinstellung(Einstellung::Spielstaerke,
+                        Stark->isChecked() ? Einstellung::Stark : std::string_view("Normal"));
 }
 
 void TMainform::ZurueckClick() {

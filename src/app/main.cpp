@@ -1,10 +1,34 @@
 #include "app/Hauptfenster.h"
+#include "app/Programmstart.h"
 #include "platform/Plattform.h"
 #include "sound/Klang.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // Answered before Qt is started, so that they work without a display.
+    const Befehlszeile befehl = LiesBefehlszeile({argv + 1, argv + argc});
+    switch (befehl.Was) {
+    case Befehlszeile::Art::Hilfe:
+        std::fputs(Hilfetext().c_str(), stdout);
+        return 0;
+    case Befehlszeile::Art::Version:
+        std::fputs(Versionstext().c_str(), stdout);
+        return 0;
+    case Befehlszeile::Art::Fehler:
+        std::fprintf(stderr, "%s\n", befehl.Fehler.c_str());
+        return 2;
+    case Befehlszeile::Art::Spielen:
+        break;
+    }
+    // Past a file size limit a write is refused like any other failed write
+    // (the toolkit's settings file included) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Wu-Pe");
     QGuiApplication::setDesktopFileName("org.wupe.WuPe");
@@ -12,6 +36,17 @@ int main(int argc, char** argv) {
     auto klang = ErzeugeSdlKlang();
     TMainform hauptfenster(plattform, *klang);
     if (!hauptfenster.Gestartet()) return 0;
+
+    // The data files are looked up in the working folder at each use; a
+    // start in the wrong folder would otherwise lose them without a word.
+    const std::string ordner = QDir::currentPath().toStdString();
+    if (const auto fehlend = FehlendeDatendateien(ordner); !fehlend.empty()) {
+        std::fprintf(stderr, "%s\n", FehlendeDatenZeile(ordner, fehlend).c_str());
+        plattform.Meldung(QString::fromStdString(FehlendeDatenMeldung(ordner, fehlend)), "Fehler",
+                          std::nullopt);
+    }
+
+    hauptfenster.Startdatei = QFile::decodeName(befehl.Datei.c_str());
     hauptfenster.show();
     return app.exec();
 }

@@ -2,25 +2,36 @@
 
 #include "files/Turnierdatei.h"
 #include "game/Spieldaten.h"
+#include "lang/Einstellungen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch) {
-    if (!d.LetzterOrdner.empty()) {
+    if (d.LetzterOrdner.empty() && p.LiesEinstellung)
+        d.LetzterOrdner = p.LiesEinstellung(Einstellung::LetzterOrdner);
+    if (!d.LetzterOrdner.empty())
         wunsch.Ordner = QString::fromStdString(d.LetzterOrdner);
-    } else {
+    else if (!p.Dokumentenordner.isEmpty())
+        wunsch.Ordner = p.Dokumentenordner;
+    else
         wunsch.Ordner = d.VonCD ? QDir::homePath() : QDir::currentPath();
-        const QString zuletzt = QDir(wunsch.Ordner).filePath(ZuletztDatei);
-        if (!wunsch.Speichern && QFileInfo::exists(zuletzt)) wunsch.Auswahl = zuletzt;
-    }
+    // Until a file is chosen, a load dialog offers the tournament the last
+    // run left in the working folder.
+    const QString zuletzt = QDir::current().filePath(ZuletztDatei);
+    if (!wunsch.Speichern && !d.DateiGewaehlt && !d.VonCD && QFileInfo::exists(zuletzt))
+        wunsch.Auswahl = zuletzt;
     const QString pfad = p.WaehleDatei(wunsch);
+    if (!pfad.isEmpty()) d.DateiGewaehlt = true;
     // A folder that does not exist would send the next dialog astray.
-    const QFileInfo datei(pfad);
-    if (!pfad.isEmpty() && datei.absoluteDir().exists())
-        d.LetzterOrdner = datei.absolutePath().toStdString();
+    if (!pfad.isEmpty() && QFileInfo(pfad).absoluteDir().exists()) MerkeOrdner(p, d, pfad);
     return pfad;
+}
+
+void MerkeOrdner(Plattform& p, Spieldaten& d, const QString& datei) {
+    d.LetzterOrdner = QFileInfo(datei).absolutePath().toStdString();
+    if (p.SchreibeEinstellung) p.SchreibeEinstellung(Einstellung::LetzterOrdner, d.LetzterOrdner);
 }
 
 bool LadeTurnierdatei(Plattform& p, const QString& pfad, TTurnier& ziel) {

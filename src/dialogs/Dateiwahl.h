@@ -7,19 +7,24 @@
 #include <QString>
 
 struct Spieldaten;
+struct TTurnier;
 
 // Where the program keeps a tournament in progress when it ends, in its
 // working directory.
 inline constexpr const char* ZuletztDatei = "zuletzt.SAV";
-struct TTurnier;
 
 // Shows the file dialog, starting in the folder of the last file chosen in
-// any of them (the working directory before that, the home folder when
+// any of them, also in an earlier run (before that the platform's documents
+// folder if it names one, else the working directory, the home folder when
 // running from a disc), and remembers the folder of the chosen file if it
 // exists. The working directory itself never moves. Until a file was chosen,
 // a load dialog offers the last run's tournament first, if there is one.
 // Empty when cancelled.
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
+
+// Remembers the folder of a chosen tournament file, for this run and in the
+// program's settings.
+void MerkeOrdner(Plattform& p, Spieldaten& d, const QString& datei);
 
 // Reads a tournament file into `ziel`; a failure is reported in the error
 // box and leaves `ziel` as it was.

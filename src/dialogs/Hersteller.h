@@ -1,9 +1,13 @@
-// Who made the program and how to reach them, as the info dialog shows it.
-// Kept in one place so that the texts and the link targets stay together.
+// Who made the program, under which licence, and how to reach them, as the
+// info dialog shows it. Kept in one place so that the texts and the link
+// targets stay together. Address, telephone and links are placeholders.
 #pragma once
 
 namespace Hersteller {
-inline constexpr const char* Copyright = "© 2026 Wu-Pe-Projekt";
+inline constexpr const char* Copyright = "© 2026 Wu-Pe-Projekt, GPL-3.0-or-later";
+// The licence in full words, for the tooltip and for screen readers.
+inline constexpr const char* Lizenz =
+    "Freie Software unter der GNU General Public License, Version 3 oder neuer";
 inline constexpr const char* Strasse = "Beispielweg 1";
 inline constexpr const char* Ort = "00000 Musterstadt";
 inline constexpr const char* Telefon = "Telefon : 0000 / 000000";

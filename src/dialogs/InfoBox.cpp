@@ -43,6 +43,7 @@ TInfoBox::TInfoBox(Plattform& p, QWidget* eltern)
     ProgramIcon = new QLabel(MainPanel);
     ProgramIcon->setGeometry(20, 10, 32, 32);
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
 
     ProgramName = new TLabel(MainPanel, QStringLiteral("Programmname"), 70, 8, 170, 16, true);
     ProgramName->setFont(DialogSchrift(13, true));
@@ -53,6 +54,8 @@ TInfoBox::TInfoBox(Plattform& p, QWidget* eltern)
     Bevel2->setGeometry(13, 70, 234, 5);
 
     Copyright = Zeile(MainPanel, Hersteller::Copyright, 15, 77, 200);
+    Copyright->setToolTip(QString::fromUtf8(Hersteller::Lizenz));
+    Copyright->setAccessibleDescription(QString::fromUtf8(Hersteller::Lizenz));
     Strasse = Zeile(MainPanel, Hersteller::Strasse, 70, 92, 170);
     Ort = Zeile(MainPanel, Hersteller::Ort, 70, 107, 170);
     Telefon = Zeile(MainPanel, Hersteller::Telefon, 70, 122, 170);
@@ -60,9 +63,11 @@ TInfoBox::TInfoBox(Plattform& p, QWidget* eltern)
     EMail = new TLabel(MainPanel, QStringLiteral("EMail :"), 70, 145, 32, 13);
     EMailAdresse = Verweis(MainPanel, Hersteller::EMail, 107, 145, 142);
     EMailAdresse->OnClick = [this] { EMailAdresseClick(); };
+    EMailAdresse->setAccessibleDescription(QStringLiteral("Link: neue E-Mail an den Hersteller"));
     Hompage = new TLabel(MainPanel, QStringLiteral("Homepage :"), 70, 160, 58, 13);
     Homepageadresse = Verweis(MainPanel, Hersteller::HomepageText, 130, 160, 116);
     Homepageadresse->OnClick = [this] { HomepageadresseClick(); };
+    Homepageadresse->setAccessibleDescription(QStringLiteral("Link: Webseite des Herstellers"));
 
     Bevel1 = new TBevel(MainPanel);
     Bevel1->setGeometry(13, 182, 234, 5);

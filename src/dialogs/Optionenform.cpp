@@ -81,6 +81,9 @@ TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, Q
     LSpieler2 = new TLabel(SNamen, QStringLiteral("Spieler Nr.2 :"), 8, 48, 61, 13);
     ESpieler1 = NeuesEdit(SNamen, 80, 16);
     ESpieler2 = NeuesEdit(SNamen, 80, 44);
+    // Screen readers name each field by its label, not by the group.
+    LSpieler1->setBuddy(ESpieler1);
+    LSpieler2->setBuddy(ESpieler2);
 
     BZeit = new TGroupBox(QStringLiteral("Bedenkzeit"), this);
     BZeit->setGeometry(185, 96, 215, 90);
@@ -103,6 +106,9 @@ TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, Q
     ProSpiel->setEnabled(false);
     UpDown = new TUpDown(BZeit);
     UpDown->setGeometry(56, 61, 16, 20);
+    UpDown->Hoch->setAccessibleName(QStringLiteral("Sekunden erhöhen"));
+    UpDown->Runter->setAccessibleName(QStringLiteral("Sekunden verringern"));
+    SAnzahl->setAccessibleDescription(QStringLiteral("Sekunden"));
     UpDown->setEnabled(false);
 
     LadenButton = new TBitBtn(this, QStringLiteral("Tunier laden"), Glyphe("ordner"));

@@ -108,15 +108,49 @@ QImage KunstGlyphe(const char* name, int faktor) {
     return bild;
 }
 
+namespace {
+
+// Small sizes: a board of two by two cells on the pixel grid, a bright cross
+// and two flat stones as large as a cell, so that 16 and 24 pixels show
+// shapes and no blur. Frame and cross are whole pixels wide.
+QImage KleinesIcon(int pixel) {
+    QImage bild = Leer(pixel, pixel, 1);
+    QPainter p(&bild);
+    const int rand = pixel >= 24 ? 2 : 1, kreuz = 2;
+    const int zelle = (pixel - 2 * rand - kreuz) / 2;
+    p.fillRect(0, 0, pixel, pixel, QColor(34, 16, 6));
+    p.fillRect(rand, rand, pixel - 2 * rand, pixel - 2 * rand, QColor(150, 66, 26));
+    p.fillRect(rand + zelle, rand, kreuz, pixel - 2 * rand, QColor(245, 170, 90));
+    p.fillRect(rand, rand + zelle, pixel - 2 * rand, kreuz, QColor(245, 170, 90));
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal nah = rand + zelle / 2.0, fern = pixel - rand - zelle / 2.0;
+    const qreal r = zelle / 2.0 + 0.3; // a cell wide, touching the cross
+    auto stein = [&](QPointF mitte, QColor farbe, QColor rand) {
+        p.setPen(QPen(rand, 1));
+        p.setBrush(farbe);
+        p.drawEllipse(mitte, r - 0.5, r - 0.5);
+    };
+    stein({nah, fern}, QColor(235, 40, 32), QColor(110, 8, 8));
+    stein({fern, nah}, QColor(140, 140, 245), QColor(40, 40, 130));
+    // The corners of a rounded frame.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (QPoint ecke :
+         {QPoint(0, 0), QPoint(pixel - 1, 0), QPoint(0, pixel - 1), QPoint(pixel - 1, pixel - 1)})
+        bild.setPixel(ecke, qRgba(0, 0, 0, 0));
+    return bild;
+}
+
+} // namespace
+
 // A little board of wood with its grid, a red stone at the lower left and a
-// blue one at the upper right. Small sizes get fewer lines so they stay clear.
+// blue one at the upper right; below 32 pixels the plainer small picture.
 QImage KunstIcon(int pixel) {
+    if (pixel < 32) return KleinesIcon(pixel);
     QImage bild = Leer(pixel, pixel, 1);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(pixel / 64.0, pixel / 64.0);
-    const bool klein = pixel < 32;
-    p.setPen(QPen(QColor(20, 10, 4), klein ? 3 : 2));
+    p.setPen(QPen(QColor(20, 10, 4), 2));
     p.setBrush(QColor(70, 36, 16));
     p.drawRoundedRect(QRectF(1, 1, 62, 62), 7, 7);
     QLinearGradient holz(0, 0, 64, 64);
@@ -125,9 +159,9 @@ QImage KunstIcon(int pixel) {
     p.setPen(Qt::NoPen);
     p.setBrush(holz);
     p.drawRect(QRectF(7, 7, 50, 50));
-    const int zellen = klein ? 2 : 3;
+    const int zellen = 3;
     const qreal schritt = 40.0 / zellen;
-    p.setPen(QPen(QColor(206, 130, 60), klein ? 2.6 : 1.6));
+    p.setPen(QPen(QColor(206, 130, 60), 1.6));
     for (int i = 0; i <= zellen; ++i) {
         p.drawLine(QPointF(12 + i * schritt, 12), QPointF(12 + i * schritt, 52));
         p.drawLine(QPointF(12, 12 + i * schritt), QPointF(52, 12 + i * schritt));

@@ -48,6 +48,28 @@ void LeeresBrett(Bilder& b) {
 
 } // namespace
 
+std::array<bool, 26> Zielfelder(const Spieldaten& d) {
+    std::array<bool, 26> ziele{};
+    const TTurnier& t = d.Turnier;
+    const int start = d.Startfeld;
+    if (!AufBrett(start) || (t.AmZug != 1 && t.AmZug != 2)) return ziele;
+    if (t.Gegner == 0 && t.AmZug == 2) {
+        // The computer's move waits for the clock. Richtungen belongs to
+        // whatever stone it tested last, so test the chosen one afresh and
+        // show only the chosen target, as announced.
+        TRichtungen erlaubt;
+        ZugMoeglich(t, d.Startfeld, 2, erlaubt);
+        for (int r = 1; r <= 8; ++r)
+            if (erlaubt[r] == 1 && start + Richtung[r] == d.Zielfeld) ziele[d.Zielfeld] = true;
+    } else if (t.MitZughilfe == 1) {
+        for (int r = 1; r <= 8; ++r) {
+            const int ziel = start + Richtung[r];
+            if (d.Richtungen[r] == 1 && Nachbarn(start, ziel)) ziele[ziel] = true;
+        }
+    }
+    return ziele;
+}
+
 void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
     LeeresBrett(b);
     const TTurnier& t = d.Turnier;
@@ -59,25 +81,11 @@ void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
         else if (t.Brett[n] == 2)
             p.drawImage(ecke, b.BStein);
     }
-    const int start = d.Startfeld;
-    if (AufBrett(start) && (t.AmZug == 1 || t.AmZug == 2)) {
-        Marke(p, t.AmZug == 1 ? b.kr1 : b.kb1, start);
-        if (t.Gegner == 0 && t.AmZug == 2) {
-            // The computer's move waits for the clock. Richtungen belongs to
-            // whatever stone it tested last, so test the chosen one afresh
-            // and show only the chosen target, as announced.
-            TRichtungen erlaubt;
-            ZugMoeglich(t, d.Startfeld, 2, erlaubt);
-            for (int r = 1; r <= 8; ++r)
-                if (erlaubt[r] == 1 && start + Richtung[r] == d.Zielfeld)
-                    Marke(p, Zielmarke(b, 2, t, d.Zielfeld), d.Zielfeld);
-        } else if (t.MitZughilfe == 1) {
-            for (int r = 1; r <= 8; ++r) {
-                const int ziel = start + Richtung[r];
-                if (d.Richtungen[r] == 1 && Nachbarn(start, ziel))
-                    Marke(p, Zielmarke(b, t.AmZug, t, ziel), ziel);
-            }
-        }
+    if (AufBrett(d.Startfeld) && (t.AmZug == 1 || t.AmZug == 2)) {
+        Marke(p, t.AmZug == 1 ? b.kr1 : b.kb1, d.Startfeld);
+        const auto ziele = Zielfelder(d);
+        for (int n = 1; n <= 25; ++n)
+            if (ziele[n]) Marke(p, Zielmarke(b, t.AmZug, t, n), n);
     }
     // A hint shows the proposed move in the markers of the side to move.
     if (AufBrett(d.TippVon) && AufBrett(d.TippNach) && (t.AmZug == 1 || t.AmZug == 2)) {

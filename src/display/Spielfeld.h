@@ -4,6 +4,13 @@
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
 
+#include <array>
+
+// The points that carry a target marker in the picture: the reachable points
+// of the selected stone with move hints on, or the target of the computer's
+// announced move while it waits. Index 1..25.
+std::array<bool, 26> Zielfelder(const Spieldaten& d);
+
 // Composes the whole board into b.Kopie: the empty board, the stones at
 // FeldPos, the selection marker and (with move hints on) the markers of the
 // reachable points, a hinted move, and last the keyboard frame of a human player 2 who is to

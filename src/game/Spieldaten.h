@@ -33,4 +33,6 @@ struct Spieldaten : Spielstand {
     // Folder of the last file chosen in any file dialog; empty until then.
     // The working directory itself never moves.
     std::string LetzterOrdner;
+    // A file was chosen in a file dialog of this run.
+    bool DateiGewaehlt = false;
 };

@@ -3,27 +3,29 @@
 #include "lang/IniDatei.h"
 
 #include <filesystem>
-#include <system_error>
+#include <fstream>
 
-namespace {
+namespace fs = std::filesystem;
 
-constexpr std::string_view Sektion = "Computer";
-constexpr std::string_view Schluessel = "Spielstaerke";
-constexpr std::string_view Stark = "Stark";
-
-} // namespace
-
-std::string EinstellungsDateiPfad() {
+std::string EinstellungsPfad() {
     std::error_code ec;
-    const std::filesystem::path hier = std::filesystem::current_path(ec);
+    fs::path hier = fs::current_path(ec);
     if (ec) return "wupe.ini";
     return hier.string() + "/wupe.ini";
 }
 
-bool LiesStarkenComputer(const std::string& pfad) {
-    return LiesIniWert(pfad, Sektion, Schluessel, "Normal") == Stark;
+std::string LiesEinstellung(std::string_view schluessel, std::string_view vorgabe) {
+    return LiesIniWert(EinstellungsPfad(), EinstellungsSektion, schluessel, vorgabe);
 }
 
-bool SpeichereStarkenComputer(const std::string& pfad, bool stark) {
-    return SchreibeIniWert(pfad, Sektion, Schluessel, stark ? Stark : "Normal");
+bool SchreibeEinstellung(std::string_view schluessel, std::string_view wert) {
+    const std::string pfad = EinstellungsPfad();
+    std::error_code ec;
+    if (!fs::exists(pfad, ec)) {
+        // Without the mark an ASCII file would count as Windows-1252.
+        std::ofstream neu(pfad, std::ios::binary);
+        neu << "\xEF\xBB\xBF";
+        if (!neu) return false;
+    }
+    return SchreibeIniWert(pfad, EinstellungsSektion, schluessel, wert);
 }

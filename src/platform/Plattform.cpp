@@ -1,5 +1,6 @@
 #include "platform/Plattform.h"
 
+#include "lang/Einstellungen.h"
 #include "platform/Hilfe.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -73,6 +75,12 @@ QString DateiDialog(const DateiDialogWunsch& w) {
     return dlg.selectedFiles().first();
 }
 
+// The XDG documents folder, or the home folder when it does not exist.
+QString DokumenteDesNutzers() {
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !d.isEmpty() && QDir(d).exists() ? d : QDir::homePath();
+}
+
 } // namespace
 
 Plattform Plattform::Standard() {
@@ -88,5 +96,12 @@ Plattform Plattform::Standard() {
     };
     p.OeffneLink = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     p.ZeigeHilfe = [](const QString& datei) { ZeigeHilfefenster(datei, nullptr, ZeigeFehlerbox); };
+    p.LiesEinstellung = [](std::string_view k) { return ::LiesEinstellung(k); };
+    p.SchreibeEinstellung = [](std::string_view k, std::string_view w) {
+        ::SchreibeEinstellung(k, w);
+    };
+    // The launcher of the installed game says so; the game it starts works
+    // in a hidden folder of the user's, no place to look for tournaments.
+    if (qEnvironmentVariable("WUPE_INSTALLIERT") == "1") p.Dokumentenordner = DokumenteDesNutzers();
     return p;
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class QDialog;
 class QWidget;
@@ -46,6 +48,14 @@ struct Plattform {
     std::function<void(const QString& url)> OeffneLink;
     // Shows the contents of a help file in our help window.
     std::function<void(const QString& hilfedatei)> ZeigeHilfe;
+    // The program's own settings file; left empty (as in tests), nothing is
+    // read or kept.
+    std::function<std::string(std::string_view schluessel)> LiesEinstellung;
+    std::function<void(std::string_view schluessel, std::string_view wert)> SchreibeEinstellung;
+    // Where file dialogs start until a file has been chosen, when that is
+    // not the working folder: the user's documents folder in the installed
+    // game, whose working folder is hidden.
+    QString Dokumentenordner;
 
     // The real services of a desktop session.
     static Plattform Standard();

@@ -32,7 +32,7 @@ def taste(p, name):
 
 def szenario(test):
     ordner = test.neuer_ordner("zurueck")
-    (ordner / "wupe.ini").write_text("[Computer]\nSpielstaerke=Stark\n")
+    (ordner / "wupe.ini").write_text("[Wu-Pe]\nSpielstaerke=Stark\n")
     p = test.starte(ordner)
     test.einstellungen(p)("uebernehmen")
     p.warte_weg("^Einstellungen Wu-Pe", "settings dialog")

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and runs the launcher in a
-# temporary home: the first start fills the user's folder, later starts keep
-# the language choice, restore lost files and refresh outdated ones.
+# temporary home: the first start fills the user's folder in the desktop's
+# language, later starts keep the language choice, restore lost files and
+# refresh outdated ones. The installed file type names tournament files.
 #
 #   starter_test.sh CMAKE BUILD BINDIR PROGRAM DATA DATADIR APP_ID
 # with BINDIR, PROGRAM (the program file), DATA (the data folder) and DATADIR
@@ -59,6 +60,7 @@ cat >"$prefix/$programm" <<'EOF'
 #!/bin/sh
 pwd >"$WUPE_PROTOKOLL"
 printf '%s\n' "$@" >>"$WUPE_PROTOKOLL"
+echo "installed: ${WUPE_INSTALLIERT:-}" >>"$WUPE_PROTOKOLL"
 EOF
 chmod +x "$prefix/$programm"
 export WUPE_PROTOKOLL="$tmp/protokoll"
@@ -66,7 +68,7 @@ export WUPE_PROTOKOLL="$tmp/protokoll"
 home="$tmp/ho me"
 mkdir -p "$home"
 ordner=$home/.local/share/wupe
-starte() { env -u XDG_DATA_HOME HOME="$home" "$@"; }
+starte() { env -u XDG_DATA_HOME -u LC_ALL -u LC_MESSAGES -u LANG HOME="$home" "$@"; }
 
 # Installed files carry the time stamps of the package, and may be
 # read-only; the game must still be able to write its language choice into
@@ -98,11 +100,13 @@ touch -d 2002-01-01 "$installiert/geaendert.txt"
 mkdir "$installiert/neu"
 echo neu >"$installiert/neu/seite.html"
 
-pruefe "second start succeeds" starte "$starter" --eins "zwei drei"
+pruefe "second start succeeds" starte env LANG=fr_FR.UTF-8 "$starter" --eins "zwei drei" /a/b.SAV -- -c.SAV
 pruefe "language choice is kept" cmp -s "$tmp/wahl" "$ordner/sprache.ini"
 pruefe "lost, changed and new files are brought up to date" \
     diff -r -x sprache.ini "$installiert" "$ordner"
-printf '%s\n' "$ordner" --eins "zwei drei" >"$tmp/erwartet"
+# Relative file names are meant from where the launcher was started.
+printf '%s\n' "$ordner" --eins "$PWD/zwei drei" /a/b.SAV -- "$PWD/-c.SAV" "installed: 1" \
+    >"$tmp/erwartet"
 pruefe "program runs in the user's folder with the arguments" \
     cmp -s "$tmp/erwartet" "$WUPE_PROTOKOLL"
 
@@ -116,6 +120,60 @@ pruefe "program runs in the folder under XDG_DATA_HOME" \
 pruefe "start with a relative XDG_DATA_HOME succeeds" \
     env -C "$tmp" HOME="$home" XDG_DATA_HOME=relativ WUPE_NUR_EINRICHTEN=1 "$starter"
 pruefe "relative XDG_DATA_HOME is ignored" test ! -e "$tmp/relativ"
+
+# A new language file starts in the desktop's language, if the game has it.
+sprachfall() { # expected language, environment...
+    erwartet=$1
+    shift
+    rm -rf "$tmp/sprache"
+    env -u LC_ALL -u LC_MESSAGES -u LANG HOME="$home" XDG_DATA_HOME="$tmp/sprache" "$@" \
+        WUPE_NUR_EINRICHTEN=1 "$starter" &&
+        tr -d '\r' <"$tmp/sprache/wupe/sprache.ini" | grep -qx "Aktuell=$erwartet" &&
+        sed /^Aktuell=/d "$installiert/sprache.ini" >"$tmp/vorher" &&
+        sed /^Aktuell=/d "$tmp/sprache/wupe/sprache.ini" >"$tmp/nachher" &&
+        cmp -s "$tmp/vorher" "$tmp/nachher"
+}
+pruefe "LANG=fr_FR.UTF-8 starts in French" sprachfall Franzoesisch LANG=fr_FR.UTF-8
+pruefe "LC_ALL before LANG" sprachfall Spanisch LC_ALL=es_ES.UTF-8 LANG=fr_FR.UTF-8
+pruefe "LC_MESSAGES before LANG" sprachfall Italienisch LC_MESSAGES=it_IT LANG=de_DE
+pruefe "empty LC_ALL does not count" sprachfall Portugiesisch LC_ALL= LANG=pt_BR.UTF-8
+pruefe "English" sprachfall Englisch LANG=en_GB.UTF-8
+pruefe "a language the game lacks gives German" sprachfall Deutsch LANG=ru_RU.UTF-8
+pruefe "the C locale gives German" sprachfall Deutsch LANG=C.UTF-8
+pruefe "no locale gives German" sprachfall Deutsch
+# Only a new file: the choice of an earlier start stays.
+sed 's/^Aktuell=.*/Aktuell=Italienisch\r/' "$installiert/sprache.ini" >"$tmp/italienisch"
+cp "$tmp/italienisch" "$tmp/sprache/wupe/sprache.ini"
+pruefe "a later start keeps the language file" \
+    env HOME="$home" XDG_DATA_HOME="$tmp/sprache" LANG=fr_FR.UTF-8 WUPE_NUR_EINRICHTEN=1 "$starter"
+pruefe "the user's language stays" cmp -s "$tmp/italienisch" "$tmp/sprache/wupe/sprache.ini"
+
+# The file type: a tournament file is ours by its signature, whatever the
+# letter case of its extension, and another program's .sav stays its own.
+if command -v update-mime-database >/dev/null && command -v xdg-mime >/dev/null &&
+    command -v gio >/dev/null; then
+    update-mime-database "$prefix/$datadir/mime" >/dev/null 2>&1
+    # xdg-mime cuts search paths at blanks: the same prefix, by another name.
+    ln -s "$prefix" "$tmp/prefix"
+    printf '\005WU-PE' >"$tmp/turnier.SAV"
+    head -c 162 /dev/zero >>"$tmp/turnier.SAV"
+    cp "$tmp/turnier.SAV" "$tmp/klein.sav"
+    printf '$FL2@(#) SPSS DATA FILE' >"$tmp/spss.sav"
+    typ() { env XDG_DATA_DIRS="$tmp/prefix/$datadir:/usr/share" XDG_CURRENT_DESKTOP=GNOME \
+        xdg-mime query filetype "$1" 2>/dev/null; }
+    echo "xdg-mime query filetype turnier.SAV: $(typ "$tmp/turnier.SAV")"
+    pruefe "a .SAV tournament is ours" test "$(typ "$tmp/turnier.SAV")" = application/x-wupe-turnier
+    pruefe "a .sav tournament is ours" test "$(typ "$tmp/klein.sav")" = application/x-wupe-turnier
+    pruefe "another program's .sav is not" test "$(typ "$tmp/spss.sav")" != application/x-wupe-turnier
+    if command -v update-desktop-database >/dev/null; then
+        update-desktop-database "$prefix/$datadir/applications"
+        standard=$(env XDG_DATA_DIRS="$tmp/prefix/$datadir:/usr/share" XDG_CURRENT_DESKTOP=GNOME \
+            xdg-mime query default application/x-wupe-turnier 2>/dev/null)
+        pruefe "the desktop entry opens tournaments" test "$standard" = "$appid.desktop"
+    fi
+else
+    echo "file type not checked: update-mime-database, xdg-mime or gio missing"
+fi
 
 # Without a home there is no folder to use: a message, not a start in /.
 rm -f "$WUPE_PROTOKOLL"

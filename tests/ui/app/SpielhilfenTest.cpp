@@ -201,7 +201,7 @@ TEST_F(Spielhilfen, BeendenSichertZuletzt) {
     F->LoadGameClick();
     ASSERT_EQ(Dateiwuensche.size(), 1u);
     EXPECT_EQ(Dateiwuensche[0].Auswahl, QDir::current().filePath("zuletzt.SAV"));
-    F->D.LetzterOrdner = Ordner.path().toStdString() + "/anders";
+    F->D.DateiGewaehlt = true;
     F->LoadGameClick();
     EXPECT_TRUE(Dateiwuensche.back().Auswahl.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -138,4 +139,36 @@ TEST(Laden, TheFileDialogStartsWhereTheLastOneLeftOff) {
         ASSERT_EQ(e.s.Dateiwuensche.size(), 1u);
         EXPECT_EQ(e.s.Dateiwuensche[0].Ordner, c.ordner);
     }
+}
+
+TEST(Laden, TheLastFolderOutlivesTheRunAndTheInstalledGameStartsInTheDocuments) {
+    QTemporaryDir ordner;
+    const TTurnier gespeichert = GespeichertesTurnier();
+    ASSERT_TRUE(SchreibeTurnierdatei(ordner.filePath("t.SAV").toStdString(), gespeichert));
+    std::map<std::string, std::string, std::less<>> datei; // the settings file
+    auto lauf = [&](Einstellungen& e) {
+        e.s.P.LiesEinstellung = [&](std::string_view k) {
+            auto it = datei.find(k);
+            return it == datei.end() ? std::string() : it->second;
+        };
+        e.s.P.SchreibeEinstellung = [&](std::string_view k, std::string_view w) {
+            datei[std::string(k)] = w;
+        };
+        e.s.P.Dokumentenordner = "/home/anna/Dokumente";
+    };
+    {
+        Einstellungen e;
+        lauf(e);
+        e.form.LadenButtonClick(); // cancelled: nothing to remember
+        e.s.Datei = ordner.filePath("t.SAV");
+        e.form.LadenButtonClick();
+        ASSERT_EQ(e.s.Dateiwuensche.size(), 2u);
+        EXPECT_EQ(e.s.Dateiwuensche[0].Ordner, "/home/anna/Dokumente");
+        EXPECT_EQ(e.s.Dateiwuensche[1].Ordner, "/home/anna/Dokumente");
+    }
+    Einstellungen e; // the next run
+    lauf(e);
+    e.form.LadenButtonClick();
+    ASSERT_EQ(e.s.Dateiwuensche.size(), 1u);
+    EXPECT_EQ(QDir(e.s.Dateiwuensche[0].Ordner), QDir(ordner.path()));
 }

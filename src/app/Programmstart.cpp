@@ -1,0 +1,86 @@
+#include "app/Programmstart.h"
+
+#include "lang/Hilfedokument.h"
+#include "lang/Sprachen.h"
+
+#include <filesystem>
+
+Befehlszeile LiesBefehlszeile(const std::vector<std::string>& argumente) {
+    Befehlszeile b;
+    bool optionen = true;
+    for (const std::string& a : argumente) {
+        if (optionen && a == "--") {
+            optionen = false;
+        } else if (optionen && (a == "--help" || a == "-h")) {
+            return {Befehlszeile::Art::Hilfe, "", ""};
+        } else if (optionen && a == "--version") {
+            return {Befehlszeile::Art::Version, "", ""};
+        } else if (optionen && a.starts_with('-')) {
+            return {Befehlszeile::Art::Fehler, "",
+                    "wupe: unknown option '" + a + "' (see wupe --help)"};
+        } else if (!b.Datei.empty()) {
+            return {Befehlszeile::Art::Fehler, "",
+                    "wupe: only one tournament file can be given (see wupe --help)"};
+        } else {
+            b.Datei = a;
+        }
+    }
+    return b;
+}
+
+std::string Hilfetext() {
+    return "Usage: wupe [TOURNAMENT-FILE]\n"
+           "Wu-Pe, a board game for two players on a 5 x 5 board.\n"
+           "\n"
+           "  TOURNAMENT-FILE  load this saved tournament (*.SAV) after start-up\n"
+           "  -h, --help       show this help and exit\n"
+           "      --version    show the version and exit\n"
+           "\n"
+           "The game reads its language file, sounds and help from the working\n"
+           "directory; the installed launcher starts it in a folder of the user's own.\n";
+}
+
+std::string Versionstext() {
+    return "Wu-Pe " WUPE_VERSION "\n"
+           "Copyright (C) 2026 Wu-Pe-Projekt\n"
+           "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::vector<std::string> FehlendeDatendateien(const std::string& ordner) {
+    namespace fs = std::filesystem;
+    const std::string start(StartHilfedatei), hilfe = HilfedokumentName(start);
+    std::vector<std::string> fehlend;
+    for (const char* name : {"sprache.ini", hilfe.c_str(), "ton1.wav", "ton2.wav", "ton3.wav",
+                             "ton4.wav", "sound.mid"}) {
+        std::error_code ec;
+        // Help documents are found without regard to letter case.
+        const bool da = name == hilfe ? !FindeHilfedokument(start, ordner).empty()
+                                      : fs::is_regular_file(fs::path(ordner) / name, ec);
+        if (!da) fehlend.push_back(name);
+    }
+    return fehlend;
+}
+
+namespace {
+
+std::string Liste(const std::vector<std::string>& namen) {
+    std::string s;
+    for (const std::string& n : namen) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+
+} // namespace
+
+std::string FehlendeDatenMeldung(const std::string& ordner,
+                                 const std::vector<std::string>& fehlend) {
+    return "Im Arbeitsordner\r\r" + ordner + "\r\rfehlen Dateien des Spiels:\r\r" + Liste(fehlend) +
+           "\r\rOhne sie fehlen Sprachwahl, Hilfe oder Töne. Bitte das Spiel in dem Ordner "
+           "starten, der diese Dateien enthält.";
+}
+
+std::string FehlendeDatenZeile(const std::string& ordner, const std::vector<std::string>& fehlend) {
+    return "wupe: missing in the working directory " + ordner + ": " + Liste(fehlend) +
+           " (start the game in the folder that holds its data files)";
+}

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""The program as the desktop starts it: with a tournament file as its argument,
+from a folder without its data files, and as a screen reader sees it.
+
+Runs on an X display (CTest starts it under xvfb-run and dbus-run-session, so
+that the program's accessibility bridge has a bus to talk on); reuses the
+harness of programm_test.py.
+
+    desktop_test.py --programm build/src/app/wupe --daten build/run --ablage DIR
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import struct
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from programm_test import (  # noqa: E402
+    Abbruch,
+    Programm,
+    Test,
+    aufruf,
+    fenster,
+    klick,
+    warte,
+    xdo,
+)
+
+STARTBRETT = "22222/2...2/...../1...1/11111"
+
+
+def turnierdatei(pfad, brett, name1=b"Anna", name2=b"Computer", punkte=(3, 1)):
+    """A tournament file of 168 bytes as the program writes it, player 1 to move."""
+    daten = bytearray(168)
+    daten[0:6] = b"\x05WU-PE"
+    felder = [-1] + [int(c) if c in "12" else 0 for c in brett.replace("/", "")]
+    struct.pack_into("<26i", daten, 12, *felder)
+    daten[116], daten[117] = 1, 0  # player 1 to move, computer opponent
+    for stelle, name in ((118, name1), (129, name2)):
+        daten[stelle] = len(name)
+        daten[stelle + 1 : stelle + 1 + len(name)] = name
+    daten[140], daten[143] = 1, 1  # move hints on, first game
+    struct.pack_into("<HH", daten, 144, *punkte)
+    Path(pfad).write_bytes(bytes(daten))
+
+
+class Desktop(Test):
+    def schliesse_meldung(self, was):
+        """The program's error box: found, then closed with Return. Its window id."""
+        gut, gesehen, _ = warte(lambda: (bool(fenster("^Fehler$")), "no error box", None), 15)
+        self.bericht.muss(f"{was}: error box", "a window 'Fehler'", "shown" if gut else gesehen, gut)
+        kennung = fenster("^Fehler$")[0][0]
+        xdo("windowfocus", "--sync", kennung)
+        xdo("key", "Return")
+        gut, _, _ = warte(lambda: (not fenster("^Fehler$"), "", None), 10)
+        self.bericht.muss(f"{was}: error box closed by Return", "gone", "gone" if gut else "open", gut)
+
+    def datei_als_argument(self):
+        """`wupe some.SAV` starts with that tournament, without the settings dialog."""
+        brett = "2.222/2...2/.2.1./1...1/11.11"
+        datei = self.wurzel / "mitte.SAV"
+        turnierdatei(datei, brett)
+        p = self.starte(self.neuer_ordner("argument"), [str(datei)])
+        gut, bild = p.warte_auf_brett(brett, "the board of the file")
+        offen = fenster("^Einstellungen Wu-Pe")
+        self.bericht.pruefe("no settings dialog", "none", f"{len(offen)} open", not offen, bild)
+        self.bericht.gleich("turn indicator of players", {1}, p.am_zug(bild), bild)
+
+    def falsche_datei(self):
+        """A file without the signature: the load message, then the usual settings dialog."""
+        datei = self.wurzel / "fremd.SAV"
+        datei.write_bytes(b"$FL2" + bytes(164))
+        p = Programm(self, self.neuer_ordner("fremd"), [str(datei)])
+        self.laufend.append(p)
+        self.schliesse_meldung("a file of another program")
+        p.warte_auf_start()
+        p.warte_auf_dialog("^Einstellungen Wu-Pe", "settings dialog after the message")
+
+    def ohne_daten(self):
+        """Started in an empty folder: one message names the missing files and the folder."""
+        leer = self.wurzel / "leer"
+        leer.mkdir()
+        p = Programm(self, leer)
+        self.laufend.append(p)
+        self.schliesse_meldung("no data files")
+        p.warte_auf_start()
+        ausgabe = p.ausgabe().decode(errors="replace")
+        zeile = next((z for z in ausgabe.splitlines() if z.startswith("wupe: missing")), "")
+        gut = str(leer) in zeile and "sprache.ini" in zeile and "ton1.wav" in zeile
+        self.bericht.pruefe("one line on stderr", f"names {leer} and the files", zeile or ausgabe[-200:], gut)
+        p.warte_auf_dialog("^Einstellungen Wu-Pe", "settings dialog after the notice")
+        self.bericht.gleich("no second message", 0, len(fenster("^Fehler$")))
+
+    def screenreader(self):
+        """The AT-SPI tree lists the 25 points with their state, the turn and the bars."""
+        try:
+            import pyatspi
+        except ImportError as fehler:
+            self.bericht.muss("pyatspi importable", "python3-pyatspi", str(fehler), False)
+        datei = self.wurzel / "start.SAV"
+        turnierdatei(datei, STARTBRETT, name1=b"Spieler", punkte=(0, 0))
+        p = self.starte(self.neuer_ordner("zugang"), [str(datei)])
+        p.warte_auf_brett(STARTBRETT, "start position")
+
+        def programm():
+            for anwendung in pyatspi.Registry.getDesktop(0):
+                if anwendung is not None and anwendung.get_process_id() == p.prozess.pid:
+                    return anwendung
+            return None
+
+        def tafel():
+            anwendung = programm()
+            if anwendung is None:
+                return False, "program not on the AT-SPI bus", None
+            brett = pyatspi.findDescendant(anwendung, lambda x: x.getRoleName() == "table")
+            return brett is not None, "no table" if brett is None else "found", brett
+
+        gut, gesehen, brett = warte(tafel, 20)
+        self.bericht.muss("board on the AT-SPI bus", "a table", gesehen, gut)
+        print(baum(programm(), pyatspi), flush=True)
+
+        def punkte():
+            liste = []
+            for i in range(brett.childCount):
+                kind = brett.getChildAtIndex(i)
+                gewaehlt = kind.getState().contains(pyatspi.STATE_SELECTED)
+                liste.append((kind.getRoleName(), kind.name + (" [selected]" if gewaehlt else "")))
+            return liste
+
+        namen = punkte()
+        self.bericht.gleich("25 points", 25, len(namen))
+        self.bericht.gleich("point roles", {"table cell"}, {rolle for rolle, _ in namen})
+        erwartet = ["A1, blauer Stein", "C2, leer", "E4, roter Stein"]
+        gesehen = [namen[i][1] for i in (0, 7, 19)] if len(namen) == 25 else namen
+        self.bericht.gleich("names of points", erwartet, gesehen)
+        self.bericht.gleich("whose turn", "Am Zug: Spieler (rot)", brett.description)
+
+        klick(*p.feldmitte(16))
+        p.warte_auf_brett("22222/2...2/.a.../A...1/11111", "red stone on 16 selected")
+        gut, gesehen, _ = warte(lambda: ((n := punkte())[15][1].endswith("[selected]"), n[15][1], None), 10)
+        self.bericht.pruefe("selected point", "A4, roter Stein [selected]", gesehen, gut)
+        self.bericht.gleich("hint target", "B3, leer, Zugziel", punkte()[11][1])
+        print(baum(brett, pyatspi), flush=True)
+
+
+def baum(knoten, pyatspi, tiefe=0):
+    """The AT-SPI tree below a node, one line per node: role, name, description, states."""
+    if knoten is None:
+        return ""
+    zustand = knoten.getState()
+    if not zustand.contains(pyatspi.STATE_SHOWING):
+        return ""  # hidden widgets: what a screen reader skips
+    zeile = f"{'  ' * tiefe}[{knoten.getRoleName()}] {knoten.name!r}"
+    if knoten.description:
+        zeile += f" ({knoten.description})"
+    if zustand.contains(pyatspi.STATE_SELECTED):
+        zeile += " selected"
+    zeilen = [zeile]
+    for i in range(knoten.childCount):
+        unter = baum(knoten.getChildAtIndex(i), pyatspi, tiefe + 1)
+        if unter:
+            zeilen.append(unter)
+    return "\n".join(zeilen)
+
+
+def main():
+    argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    argumente.add_argument("--programm", required=True, type=Path)
+    argumente.add_argument("--daten", required=True, type=Path)
+    argumente.add_argument("--ablage", required=True, type=Path)
+    argumente.add_argument("--nur", action="append", help="run only these scenarios")
+    argumente.add_argument("--frist", type=int, default=200)
+    args = argumente.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("DISPLAY is not set: run this under xvfb-run")
+    shutil.rmtree(args.ablage, ignore_errors=True)
+    args.ablage.mkdir(parents=True)
+    if not warte(lambda: (aufruf("xdotool", "getdisplaygeometry")[0] == 0, "", None), 15)[0]:
+        sys.exit(f"the X server on {os.environ['DISPLAY']} does not answer")
+    # Qt's bridge to the screen reader bus is on only while one is wanted.
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    def zu_lange(*_):
+        raise TimeoutError(f"gave up after {args.frist} s")
+
+    signal.signal(signal.SIGALRM, zu_lange)
+    signal.alarm(args.frist)
+    test = Desktop(args.programm.resolve(), args.daten.resolve(), args.ablage.resolve())
+    szenarien = [test.datei_als_argument, test.falsche_datei, test.ohne_daten, test.screenreader]
+    try:
+        for szenario in szenarien:
+            if args.nur and szenario.__name__ not in args.nur:
+                continue
+            print(f"== {szenario.__name__}: {szenario.__doc__.strip()}", flush=True)
+            try:
+                szenario()
+            except Abbruch as grund:
+                print(f"     scenario stopped: {grund}", flush=True)
+            except TimeoutError as grund:
+                test.bericht.pruefe("whole run", f"done within {args.frist} s", str(grund), False)
+                break
+            finally:
+                for programm in test.laufend:
+                    programm.beende()
+                test.laufend.clear()
+    finally:
+        signal.alarm(0)
+        test.aufraeumen()
+    print(f"{test.bericht.nummer} checks, {test.bericht.fehler} failed", flush=True)
+    return 1 if test.bericht.fehler else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

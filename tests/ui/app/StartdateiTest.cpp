@@ -1,0 +1,71 @@
+// A tournament file named on the command line.
+#include "Fixture.h"
+#include "dialogs/Optionenform.h"
+#include "files/Turnierdatei.h"
+#include "unit/files/Testdatensatz.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class Startdatei : public HauptfensterTest {
+  protected:
+    QTemporaryDir Ordner;
+    void SetUp() override {
+        HauptfensterTest::SetUp();
+        Erzeuge();
+    }
+    QString Pfad(const char* name) { return Ordner.filePath(name); }
+};
+
+TEST_F(Startdatei, EinGueltigesTurnierErsetztDenErstenEinstellungsdialog) {
+    const TTurnier gespeichert = Testdatensatz(); // music on, two humans
+    ASSERT_TRUE(SchreibeTurnierdatei(Pfad("t.SAV").toStdString(), gespeichert));
+    F->Startdatei = Pfad("t.SAV");
+    F->FormActivate();
+    EXPECT_TRUE(GezeigteDialoge.empty());
+    EXPECT_TRUE(Meldungen.empty());
+    EXPECT_EQ(Bytes(F->D.Turnier), Bytes(gespeichert));
+    // What a load from the menu brings back, and the later settings dialog
+    // leads back to the game instead of ending the program.
+    EXPECT_TRUE(F->SoundAn->isChecked() || !F->SoundAn->isEnabled());
+    EXPECT_EQ(F->LSpieler2->text(), "Anna-Maria");
+    EXPECT_EQ(F->Optionenform->AbbruchModalResult, ModalResult::Abbrechen);
+    EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Zurück zum Spiel");
+    EXPECT_EQ(QDir(QString::fromStdString(F->D.LetzterOrdner)), QDir(Ordner.path()));
+}
+
+TEST_F(Startdatei, EineFalscheDateiMeldetWieTurnierLadenUndDannKommtDerDialog) {
+    QFile kurz(Pfad("kurz.SAV"));
+    ASSERT_TRUE(kurz.open(QIODevice::WriteOnly));
+    kurz.write("\x05WU-PE");
+    kurz.close();
+    QFile fremd(Pfad("fremd.SAV"));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.write(QByteArray(168, 'x'));
+    fremd.close();
+    const struct {
+        const char* datei;
+        const char* text;
+    } faelle[] = {{"kurz.SAV", TextLadeFehler},
+                  {"fremd.SAV", TextFalscheDaten},
+                  {"fehlt.SAV", TextLadeFehler}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        Erzeuge();
+        Meldungen.clear();
+        GezeigteDialoge.clear();
+        const TTurnier vorher = F->D.Turnier;
+        F->Startdatei = Pfad(f.datei);
+        Antworten.push_back(Ergebnis(ModalResult::Abbruch));
+        F->FormActivate();
+        ASSERT_EQ(Meldungen.size(), 1u);
+        EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8(f.text));
+        EXPECT_EQ(Meldungen[0].Titel, "Fehler");
+        EXPECT_EQ(GezeigteDialoge, std::vector<QString>{"TOptionenform"});
+        EXPECT_EQ(Bytes(F->D.Turnier), Bytes(vorher));
+    }
+}
+
+} // namespace
