@@ -40,16 +40,27 @@ QLabel* Farbbalken(QWidget* eltern, int x, int y, const QImage& bild) {
     return l;
 }
 
+QAction* Mit(QAction* a, const QKeySequence& taste) {
+    a->setShortcut(taste);
+    return a;
+}
+
 } // namespace
 
 TMainform::TMainform(Plattform& plattform, Klang& klang)
-    : Ablauf(D,
-             [this](const TTurnier& t, TRichtungen& r, std::uint8_t& von, std::uint8_t& nach) {
-                 const auto zufall = [this] {
-                     return std::uniform_int_distribution<int>(0, 55)(Generator_);
-                 };
-                 return WaehleComputerZug(t, Ki_, r, zufall, von, nach);
-             }),
+    : Ablauf(
+          D,
+          [this](const TTurnier& t, TRichtungen& r, std::uint8_t& von, std::uint8_t& nach) {
+              if (Stark->isChecked())
+                  return WaehleStarkenZug(t, 2, Ablauf.Verlauf.VorZug, Starke_, von, nach);
+              const auto zufall = [this] {
+                  return std::uniform_int_distribution<int>(0, 55)(Generator_);
+              };
+              return WaehleComputerZug(t, Ki_, r, zufall, von, nach);
+          },
+          [this](const TTurnier& t, std::uint8_t spieler, std::uint8_t& von, std::uint8_t& nach) {
+              return WaehleStarkenZug(t, spieler, Ablauf.Verlauf.VorZug, Starke_, von, nach);
+          }),
       K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))), Aussen_(plattform) {
     VerbindeDienste();
     BaueFenster();
@@ -91,7 +102,10 @@ void TMainform::VerbindeDienste() {
         LasseUhrWeiter();
         return pfad;
     };
-    P.BeendeProgramm = [this] { Aussen_.BeendeProgramm(); };
+    P.BeendeProgramm = [this] {
+        SichereZuletzt();
+        Aussen_.BeendeProgramm();
+    };
     P.OeffneLink = [this](const QString& url) { Aussen_.OeffneLink(url); };
     P.ZeigeHilfe = [this](const QString& datei) { Aussen_.ZeigeHilfe(datei); };
 }
@@ -141,15 +155,25 @@ void TMainform::BaueMenue() {
     QMenuBar* leiste = menuBar();
     leiste->setFont(DialogSchrift(12));
     Spiel = leiste->addMenu("&Spiel");
-    NewGame = Spiel->addAction("&Neues Turnier", this, [this] { NewGameClick(false); });
+    // Player 2's keys (arrows, keypad, Enter, Space, Esc) stay free.
+    NewGame = Mit(Spiel->addAction("&Neues Turnier", this, [this] { NewGameClick(false); }),
+                  QKeySequence(Qt::CTRL | Qt::Key_N));
     N2 = Spiel->addSeparator();
-    LoadGame = Spiel->addAction("Turnier &laden", this, [this] { LoadGameClick(); });
-    SaveGame = Spiel->addAction("Turnier s&peichern", this, [this] { SaveGameClick(); });
+    LoadGame = Mit(Spiel->addAction("Turnier &laden", this, [this] { LoadGameClick(); }),
+                   QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveGame = Mit(Spiel->addAction("Turnier s&peichern", this, [this] { SaveGameClick(); }),
+                   QKeySequence(Qt::CTRL | Qt::Key_S));
+    N5 = Spiel->addSeparator();
+    Zurueck = Mit(Spiel->addAction("Zug &zurücknehmen", this, [this] { ZurueckClick(); }),
+                  QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Tipp = Mit(Spiel->addAction("&Tipp", this, [this] { TippClick(); }), QKeySequence(Qt::Key_H));
     N1 = Spiel->addSeparator();
-    Beenden = Spiel->addAction("&Beenden", this, [this] { BeendenClick(); });
+    Beenden = Mit(Spiel->addAction("&Beenden", this, [this] { BeendenClick(); }),
+                  QKeySequence(Qt::CTRL | Qt::Key_Q));
     Optionen = leiste->addMenu("&Optionen");
     BaueOptionen();
-    Hilfe = leiste->addAction("&Hilfe", this, [this] { HilfeClick(); });
+    Hilfe =
+        Mit(leiste->addAction("&Hilfe", this, [this] { HilfeClick(); }), QKeySequence(Qt::Key_F1));
     Info = leiste->addAction("&Info", this, [this] { InfoClick(); });
 
     // With the menu in place the window has its final size: fixed, and in
@@ -163,6 +187,7 @@ void TMainform::BaueMenue() {
 }
 
 void TMainform::BaueOptionen() {
+    BaueSpielstaerke();
     Zughilfe = Optionen->addAction("&Zughilfe anzeigen");
     Zughilfe->setCheckable(true);
     Zughilfe->setChecked(true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ai/Computerzug.h"
+#include "ai/StarkerZug.h"
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
 #include "game/Turnierablauf.h"
@@ -58,12 +59,14 @@ class TMainform : public QMainWindow {
     Bilder B;
 
     // Main menu.
-    QMenu *Spiel, *Optionen, *Sprache;
-    QAction *NewGame, *N2, *LoadGame, *SaveGame, *N1, *Beenden;
+    QMenu *Spiel, *Optionen, *Sprache, *Spielstaerke;
+    QAction *NewGame, *N2, *LoadGame, *SaveGame, *N5, *Zurueck, *Tipp, *N1, *Beenden;
+    QAction *Normal, *Stark, *N6;
     QAction *Zughilfe, *N4, *TonAn, *SoundAn, *N3;
     QAction *Deutsch, *Englisch, *Franzoesisch, *Italienisch, *Spanisch, *Portugiesisch;
     QAction *Hilfe, *Info;
     QActionGroup* Sprachgruppe;
+    QActionGroup* Staerkegruppe;
 
     // The dialogs, created once after the window.
     std::unique_ptr<TRegelnForm> RegelnForm;
@@ -102,6 +105,15 @@ class TMainform : public QMainWindow {
     void NachDemLaden(bool musikZuletzt);
     bool LadeStartdatei();
 
+    // Take back, hint and playing strength; the game menu follows the flow.
+    void ZurueckClick();
+    void TippClick();
+    void SpielstaerkeClick();
+    void ZeigeSpielmenue();
+    // Keeps a tournament in progress in zuletzt.SAV when the program ends;
+    // a failure is silent and never stops the ending.
+    void SichereZuletzt();
+
     // Sound.
     void TonAnClick();
     void SoundAnClick();
@@ -115,6 +127,7 @@ class TMainform : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* ziel, QEvent* e) override;
 
   private:
@@ -122,6 +135,7 @@ class TMainform : public QMainWindow {
     void BaueMenue();
     void BaueOptionen();
     void BaueSprachmenue();
+    void BaueSpielstaerke();
     void VerbindeDienste();
     void StelleUhr(Uhrbefehl befehl);
     void HalteUhr();
@@ -133,6 +147,8 @@ class TMainform : public QMainWindow {
     // The computer's working data and its random draw 0..55.
     TComputerDaten Ki_;
     std::mt19937 Generator_;
+    // The strong computer's table, for its moves and the hints.
+    TStarkeDaten Starke_;
     // Modal dialogs open now; the clock is held while there are any.
     int OffeneDialoge_ = 0;
     bool Gestartet_ = false;

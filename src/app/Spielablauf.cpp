@@ -33,6 +33,7 @@ void TMainform::Zeige(const Folgen& f) {
     }
     if (f.PunkteNeu) PSpielstand->SetzeCaption(QString::fromStdString(PunkteText(D.Turnier)));
     if (f.Neuzeichnen) SpielfeldPaint();
+    ZeigeSpielmenue();
     if (f.Sieger) ZeigeSieger(f.Sieger);
 }
 

@@ -168,6 +168,26 @@ void TMainform::SelectLanguage() {
             break;
         }
     }
+    for (const auto& [ziel, text] : LiesZusatztexte(SprachDateiPfad(), D.AktSprache)) {
+        const QString q = QString::fromStdString(text);
+        switch (ziel) {
+        case Zusatzziel::MenuZugZuruecknehmen:
+            Zurueck->setText(q);
+            break;
+        case Zusatzziel::MenuTipp:
+            Tipp->setText(q);
+            break;
+        case Zusatzziel::MenuSpielstaerke:
+            Spielstaerke->setTitle(q);
+            break;
+        case Zusatzziel::MenuNormal:
+            Normal->setText(q);
+            break;
+        case Zusatzziel::MenuStark:
+            Stark->setText(q);
+            break;
+        }
+    }
 }
 
 void TMainform::SprachwahlClick(QAction* sender) {

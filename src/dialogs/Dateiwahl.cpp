@@ -17,7 +17,13 @@ QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch
         wunsch.Ordner = p.Dokumentenordner;
     else
         wunsch.Ordner = d.VonCD ? QDir::homePath() : QDir::currentPath();
+    // Until a file is chosen, a load dialog offers the tournament the last
+    // run left in the working folder.
+    const QString zuletzt = QDir::current().filePath(ZuletztDatei);
+    if (!wunsch.Speichern && !d.DateiGewaehlt && !d.VonCD && QFileInfo::exists(zuletzt))
+        wunsch.Auswahl = zuletzt;
     const QString pfad = p.WaehleDatei(wunsch);
+    if (!pfad.isEmpty()) d.DateiGewaehlt = true;
     // A folder that does not exist would send the next dialog astray.
     if (!pfad.isEmpty() && QFileInfo(pfad).absoluteDir().exists()) MerkeOrdner(p, d, pfad);
     return pfad;

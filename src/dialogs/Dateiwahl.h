@@ -9,11 +9,17 @@
 struct Spieldaten;
 struct TTurnier;
 
+// Where the program keeps a tournament in progress when it ends, in its
+// working directory.
+inline constexpr const char* ZuletztDatei = "zuletzt.SAV";
+
 // Shows the file dialog, starting in the folder of the last file chosen in
 // any of them, also in an earlier run (before that the platform's documents
 // folder if it names one, else the working directory, the home folder when
 // running from a disc), and remembers the folder of the chosen file if it
-// exists. The working directory itself never moves. Empty when cancelled.
+// exists. The working directory itself never moves. Until a file was chosen,
+// a load dialog offers the last run's tournament first, if there is one.
+// Empty when cancelled.
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
 
 // Remembers the folder of a chosen tournament file, for this run and in the

@@ -87,6 +87,11 @@ void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
         for (int n = 1; n <= 25; ++n)
             if (ziele[n]) Marke(p, Zielmarke(b, t.AmZug, t, n), n);
     }
+    // A hint shows the proposed move in the markers of the side to move.
+    if (AufBrett(d.TippVon) && AufBrett(d.TippNach) && (t.AmZug == 1 || t.AmZug == 2)) {
+        Marke(p, t.AmZug == 1 ? b.kr1 : b.kb1, d.TippVon);
+        Marke(p, Zielmarke(b, t.AmZug, t, d.TippNach), d.TippNach);
+    }
     if (t.Gegner == 1 && t.AmZug == 2 && AufBrett(d.Cursorfeld))
         p.drawImage(QPoint(FeldPos[d.Cursorfeld].X - 7, FeldPos[d.Cursorfeld].Y - 7), b.Tastatur);
 }

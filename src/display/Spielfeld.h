@@ -13,7 +13,7 @@ std::array<bool, 26> Zielfelder(const Spieldaten& d);
 
 // Composes the whole board into b.Kopie: the empty board, the stones at
 // FeldPos, the selection marker and (with move hints on) the markers of the
-// reachable points, and last the keyboard frame of a human player 2 who is to
+// reachable points, a hinted move, and last the keyboard frame of a human player 2 who is to
 // move. Reads the state, never changes it; cells outside 1..25 draw nothing.
 // While the computer's announced move waits (computer opponent, player 2 to
 // move, a stone chosen) the picture shows that announcement again: kb1 on

@@ -16,6 +16,8 @@ struct Spielstand {
     std::uint8_t Zielfeld = 0;   // target of the move being made
     std::uint8_t Cursorfeld = 0; // keyboard cursor of player 2
     TRichtungen Richtungen{};    // answer of the last move test
+    std::uint8_t TippVon = 0;    // a hinted move, 0 = none
+    std::uint8_t TippNach = 0;
 };
 
 // The game's state together with what only the window and its dialogs use.
@@ -31,4 +33,6 @@ struct Spieldaten : Spielstand {
     // Folder of the last file chosen in any file dialog; empty until then.
     // The working directory itself never moves.
     std::string LetzterOrdner;
+    // A file was chosen in a file dialog of this run.
+    bool DateiGewaehlt = false;
 };

@@ -11,13 +11,33 @@ void Stoppe(Turnierablauf& a, Folgen& f) {
     f.Uhr = Uhrbefehl::Stoppen;
 }
 
-// A game begins or resumes with the clock stopped, nothing selected and the
-// keyboard cursor on the first point.
+// The record of the next game: its starting player, full times, the start
+// position.
+void RichteNaechstesSpielEin(TTurnier& t) {
+    // The byte wraps after 255 games; odd and even still alternate.
+    ++t.SpielNr;
+    t.AmZug = t.SpielNr % 2 == 1 ? 1 : 2;
+    t.Restzeit1 = t.Zeitlimit;
+    t.Restzeit2 = t.Zeitlimit;
+    for (int i = 0; i < 26; ++i) t.Brett[i] = Startbrett[i];
+}
+
+// Nothing selected, announced or hinted.
+void KeineAuswahl(Spielstand& s) {
+    s.Startfeld = 0;
+    s.Zielfeld = 0;
+    s.TippVon = 0;
+    s.TippNach = 0;
+}
+
+// A game begins or resumes with the clock stopped, nothing selected, the
+// keyboard cursor on the first point and no moves to take back.
 void Ruhestellung(Turnierablauf& a, Folgen& f) {
     a.S.Cursorfeld = 1;
-    a.S.Startfeld = 0;
-    a.S.Zielfeld = 0;
+    KeineAuswahl(a.S);
     Stoppe(a, f);
+    a.Verlauf.Leere();
+    a.SpielVorbei = false;
 }
 
 } // namespace
@@ -120,7 +140,7 @@ Folgen Turnierablauf::WaehleOderZiehe(std::uint8_t feld, std::uint8_t spieler) {
     for (int d = 1; d <= 8; ++d) {
         if (S.Startfeld + Richtung[d] == S.Zielfeld && S.Richtungen[d] == 1) {
             f.Effekt = TonZug;
-            FuehreZugAus(t, S.Startfeld, S.Zielfeld);
+            Ziehe(S.Startfeld, S.Zielfeld);
             S.Startfeld = 0;
             f.Dazu(SpielerWechsel());
             return f;
@@ -144,7 +164,7 @@ Folgen Turnierablauf::UhrTimer() {
     }
     // Completing the computer's announced move. Without one there is
     // nothing to complete, and the clock has no business running.
-    if (!FuehreZugAus(t, S.Startfeld, S.Zielfeld)) {
+    if (!Ziehe(S.Startfeld, S.Zielfeld)) {
         Stoppe(*this, f);
         return f;
     }
@@ -176,6 +196,7 @@ Folgen Turnierablauf::SpielEnde(std::uint8_t sieger) {
     TTurnier& t = S.Turnier;
     Folgen f;
     Stoppe(*this, f);
+    SpielVorbei = true;
     // A score stops at its largest value instead of wrapping to zero.
     std::uint16_t& punkte = sieger == 1 ? t.Punkte1 : t.Punkte2;
     if (punkte < 65535) ++punkte;
@@ -189,12 +210,7 @@ Folgen Turnierablauf::NextGame() {
     TTurnier& t = S.Turnier;
     Folgen f;
     Ruhestellung(*this, f);
-    // The byte wraps after 255 games; odd and even still alternate.
-    ++t.SpielNr;
-    t.AmZug = t.SpielNr % 2 == 1 ? 1 : 2;
-    t.Restzeit1 = t.Zeitlimit;
-    t.Restzeit2 = t.Zeitlimit;
-    for (int i = 0; i < 26; ++i) t.Brett[i] = Startbrett[i];
+    RichteNaechstesSpielEin(t);
     f.AmZugNeu = true;
     f.Neuzeichnen = true;
     if (t.Gegner == 0 && t.AmZug == 2 && !UhrLaeuft) f.Dazu(ComputerZug());
@@ -213,6 +229,7 @@ Folgen Turnierablauf::NeuesTurnier(bool mitTon, bool mitMusik, bool mitZughilfe)
     t.MitTon = mitTon ? 1 : 0;
     t.MitMusik = mitMusik ? 1 : 0;
     t.MitZughilfe = mitZughilfe ? 1 : 0;
+    TurnierLaeuft = true;
     Folgen f;
     f.LeistenNeu = true;
     f.Dazu(NextGame());
@@ -223,6 +240,7 @@ Folgen Turnierablauf::NachDemLaden() {
     TTurnier& t = S.Turnier;
     Folgen f;
     Ruhestellung(*this, f);
+    TurnierLaeuft = true;
     // Per move every turn begins afresh; per game the saved times stay.
     if (t.Zeitmodus == 1) {
         t.Restzeit1 = t.Zeitlimit;
@@ -243,4 +261,55 @@ Folgen Turnierablauf::ComputerZug() {
     f.Uhr = Uhrbefehl::Neustarten;
     f.Neuzeichnen = true;
     return f;
+}
+
+bool Turnierablauf::Ziehe(std::uint8_t von, std::uint8_t nach) {
+    const TTurnier vorher = S.Turnier;
+    if (!FuehreZugAus(S.Turnier, von, nach)) return false;
+    Verlauf.MerkeVorZug(vorher);
+    S.TippVon = 0;
+    S.TippNach = 0;
+    return true;
+}
+
+bool Turnierablauf::KannZuruecknehmen() const {
+    return !SpielVorbei && Verlauf.KannZuruecknehmen(S.Turnier);
+}
+
+Folgen Turnierablauf::Zuruecknehmen() {
+    Folgen f;
+    if (!KannZuruecknehmen()) return f;
+    const std::optional<TTurnier> vorher = Verlauf.Zuruecknehmen(S.Turnier);
+    if (!vorher) return f;
+    S.Turnier = *vorher;
+    KeineAuswahl(S);
+    // Against the computer the clock only waits for its announced move;
+    // between humans it goes on for whoever is to move now.
+    if (S.Turnier.Gegner == 0) Stoppe(*this, f);
+    f.AmZugNeu = true;
+    f.Neuzeichnen = true;
+    return f;
+}
+
+bool Turnierablauf::KannTipp() const {
+    const TTurnier& t = S.Turnier;
+    const bool mensch = t.AmZug == 1 || (t.AmZug == 2 && t.Gegner == 1);
+    return !SpielVorbei && mensch && Tippgeber != nullptr;
+}
+
+Folgen Turnierablauf::Tipp() {
+    Folgen f;
+    std::uint8_t von = 0, nach = 0;
+    if (!KannTipp() || !Tippgeber(S.Turnier, S.Turnier.AmZug, von, nach)) return f;
+    S.TippVon = von;
+    S.TippNach = nach;
+    f.Neuzeichnen = true;
+    return f;
+}
+
+std::optional<TTurnier> Turnierablauf::Sicherung() const {
+    if (!TurnierLaeuft) return std::nullopt;
+    TTurnier t = S.Turnier;
+    if (SpielVorbei) RichteNaechstesSpielEin(t);
+    return t;
 }

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "game/Spieldaten.h"
+#include "game/Verlauf.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The Windows virtual-key codes the keyboard control answers to.
@@ -41,6 +43,10 @@ inline constexpr const char* NameDesComputers = "der Computer";
 // none. `richtungen` is scratch for the move tests.
 using Zugwahl = std::function<bool(const TTurnier& t, TRichtungen& richtungen, std::uint8_t& von,
                                    std::uint8_t& nach)>;
+
+// The move proposed to `spieler` as a hint; false when there is none.
+using Tippwahl = std::function<bool(const TTurnier& t, std::uint8_t spieler, std::uint8_t& von,
+                                    std::uint8_t& nach)>;
 
 enum class Uhrbefehl : std::uint8_t {
     Lassen,     // leave it as it is
@@ -77,13 +83,22 @@ Zuganzeige ZuganzeigeVon(const TTurnier& t);
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger);
 
 struct Turnierablauf {
-    Turnierablauf(Spielstand& stand, Zugwahl computer) : S(stand), Computer(std::move(computer)) {}
+    Turnierablauf(Spielstand& stand, Zugwahl computer, Tippwahl tipp = {})
+        : S(stand), Computer(std::move(computer)), Tippgeber(std::move(tipp)) {}
 
     Spielstand& S;
     Zugwahl Computer;
+    Tippwahl Tippgeber;
     // Whether the one-second clock runs. The window's timer follows it,
     // except while a dialog holds it.
     bool UhrLaeuft = false;
+    // The running game's moves, for taking them back.
+    TVerlauf Verlauf;
+    // A tournament was begun or loaded: something to keep when the program
+    // ends.
+    bool TurnierLaeuft = false;
+    // The game is won and the next one not yet set up.
+    bool SpielVorbei = false;
 
     // Player 1's mouse on `feld` (0 beside every point); also where a
     // pending computer turn is set off.
@@ -107,4 +122,22 @@ struct Turnierablauf {
     Folgen NachDemLaden();
     // The computer chooses, the board shows it, the next tick makes it.
     Folgen ComputerZug();
+
+    // Take back: against the computer its last move and the player's move
+    // before it (an announced move is cancelled), between humans the last
+    // move. Only while the game runs.
+    bool KannZuruecknehmen() const;
+    Folgen Zuruecknehmen();
+    // A hint for the human to move: the proposed move is marked, nothing
+    // moves. It stays until the next move, take-back or game.
+    bool KannTipp() const;
+    Folgen Tipp();
+    // The record to keep when the program ends; nothing before a tournament
+    // was begun. A won game is kept with the next game set up, so the file
+    // goes on from a position that can be played.
+    std::optional<TTurnier> Sicherung() const;
+
+  private:
+    // The one place a move of the flow is made, and remembered.
+    bool Ziehe(std::uint8_t von, std::uint8_t nach);
 };

@@ -70,6 +70,7 @@ QString DateiDialog(const DateiDialogWunsch& w) {
     dlg.setAcceptMode(w.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(w.Speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!w.Erweiterung.isEmpty()) dlg.setDefaultSuffix(w.Erweiterung);
+    if (!w.Auswahl.isEmpty()) dlg.selectFile(w.Auswahl);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().first();
 }

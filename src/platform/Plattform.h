@@ -28,6 +28,7 @@ struct DateiDialogWunsch {
     QString Filter;         // "Turnierdateien (*.SAV)|*.SAV"
     QString Erweiterung;    // default extension, without dot
     QString Ordner;         // initial folder
+    QString Auswahl;        // file selected when the dialog opens, if any
     bool Speichern = false; // save dialog (asks before overwriting)
 };
 

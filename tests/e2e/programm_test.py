@@ -44,8 +44,8 @@ EINSTELLUNGEN_LINKS = (0, 0, 182, 190)  # the opponent and rules groups
 SIEG_GROESSE = (290, 190)  # the victory dialog's outer size used to centre it
 SIEG = {"ja": (77, 140), "nein": (206, 140)}
 MENUETITEL = ["Spiel", "Optionen", "Hilfe", "Info"]
-SPIEL_MENUE = ["Neues Turnier", "Turnier laden", "Turnier speichern", "Beenden"]
-OPTIONEN_MENUE = ["Zughilfe anzeigen", "Ton an", "Sound an", "Sprache"]
+SPIEL_MENUE = ["Neues Turnier", "Turnier laden", "Turnier speichern", "Zug zurücknehmen", "Tipp", "Beenden"]
+OPTIONEN_MENUE = ["Spielstärke", "Zughilfe anzeigen", "Ton an", "Sound an", "Sprache"]
 SPRACHEN = ["Deutsch", "Englisch", "Franzoesisch", "Italienisch", "Spanisch", "Portugiesisch"]
 
 STARTBRETT = "22222/2...2/...../1...1/11111"

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Take back, the hint and the tournament kept on quitting, in the real program.
+
+Drives the built program on an X display with the helpers of programm_test:
+Ctrl+Z after a move against the computer, H for a hint, and Ctrl+Q with a
+game in progress followed by a restart that loads zuletzt.SAV.
+
+    zurueck_test.py --programm build/src/app/wupe --daten build/run --ablage DIR
+"""
+
+import argparse
+import os
+import shutil
+import sys
+from pathlib import Path
+
+from programm_test import STARTBRETT, Abbruch, Test, fenster, klick, warte, xdo
+
+
+def markierung(brett, stein, ziel):
+    """(from, to) of the one pair of markers on a board picture, or None."""
+    felder = brett.replace("/", "")
+    if felder.count(stein) != 1 or felder.count(ziel) != 1:
+        return None
+    return felder.index(stein) + 1, felder.index(ziel) + 1
+
+
+def taste(p, name):
+    xdo("windowfocus", "--sync", p.haupt[0])
+    xdo("key", name)
+
+
+def szenario(test):
+    ordner = test.neuer_ordner("zurueck")
+    (ordner / "wupe.ini").write_text("[Wu-Pe]\nSpielstaerke=Stark\n")
+    p = test.starte(ordner)
+    test.einstellungen(p)("uebernehmen")
+    p.warte_weg("^Einstellungen Wu-Pe", "settings dialog")
+    p.warte_auf_brett(STARTBRETT, "start position")
+
+    # Against the strong computer: its answer to 16-12 is what a hint for
+    # player 2 must show in the same position later.
+    klick(*p.feldmitte(16))
+    klick(*p.feldmitte(12))
+
+    def angekuendigt():
+        bild = test.schirm.foto()
+        brett = p.lies_brett(bild)
+        return markierung(brett, "B", "b") is not None, brett, bild
+
+    gut, brett, bild = warte(angekuendigt, 10, pause=0.05)
+    test.bericht.muss("strong computer marks its answer", "one 'B' and one 'b'", brett, gut, bild)
+    antwort = markierung(brett, "B", "b")
+    gut, bild = p.warte_auf_brett(brett.replace("B", ".").replace("b", "2"), "computer's answer made")
+
+    taste(p, "ctrl+z")
+    p.warte_auf_brett(STARTBRETT, "Ctrl+Z: the position before player 1's move")
+    test.bericht.gleich("Ctrl+Z: player 1 to move", {1}, p.am_zug(test.schirm.foto()))
+
+    # The same position between two humans: H shows player 2 the strong move.
+    taste(p, "ctrl+n")
+    knopf = test.einstellungen(p, "settings dialog from Ctrl+N")
+    knopf("mensch")
+    knopf("uebernehmen")
+    p.warte_weg("^Einstellungen Wu-Pe", "settings dialog")
+    p.warte_auf_brett(STARTBRETT, "new tournament between humans")
+    klick(*p.feldmitte(16))
+    klick(*p.feldmitte(12))
+    nach_zug = "22222/2...2/.1.../....1/11111"
+    p.warte_auf_brett(nach_zug, "player 1 moved 16-12")
+    taste(p, "h")
+
+    def tipp():
+        bild = test.schirm.foto()
+        brett = p.lies_brett(bild)
+        return markierung(brett, "B", "b") is not None, brett, bild
+
+    gut, brett, bild = warte(tipp, 10)
+    test.bericht.gleich("H marks the strong computer's move for player 2", antwort, markierung(brett, "B", "b"), bild)
+    ohne = brett.replace("B", "2").replace("b", ".")
+    test.bericht.gleich("H moves nothing", nach_zug, ohne, bild)
+
+    # Ctrl+Q with the game in progress, then the next run loads it back.
+    taste(p, "ctrl+q")
+    p.warte_auf_ende("Ctrl+Q with a game in progress")
+    datei = ordner / "zuletzt.SAV"
+    groesse = datei.stat().st_size if datei.exists() else None
+    test.bericht.gleich("zuletzt.SAV written", 168, groesse)
+
+    p = test.starte(ordner)
+    test.einstellungen(p, "settings dialog after restart")("laden")
+    p.warte_auf_dialog("^Tunier laden", "load dialog")
+    # The last run's tournament is selected: Return loads it.
+    xdo("windowfocus", "--sync", fenster("^Tunier laden")[0][0])
+    xdo("key", "Return")
+    p.warte_weg("^Einstellungen Wu-Pe", "settings dialog after loading")
+    gut, bild = p.warte_auf_brett(nach_zug, "zuletzt.SAV loads the position left on quitting")
+    test.bericht.gleich("player 2 to move after loading", {2}, p.am_zug(bild), bild)
+    taste(p, "ctrl+q")
+    p.warte_auf_ende("Ctrl+Q after loading")
+
+
+def main():
+    argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    argumente.add_argument("--programm", required=True, type=Path)
+    argumente.add_argument("--daten", required=True, type=Path)
+    argumente.add_argument("--ablage", required=True, type=Path)
+    args = argumente.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("DISPLAY is not set: run this under xvfb-run")
+    shutil.rmtree(args.ablage, ignore_errors=True)
+    args.ablage.mkdir(parents=True)
+    if not warte(lambda: (xdo("getdisplaygeometry") != "", "", None), 15)[0]:
+        sys.exit("the X server does not answer")
+    test = Test(args.programm.resolve(), args.daten.resolve(), args.ablage.resolve())
+    try:
+        szenario(test)
+    except Abbruch as grund:
+        print(f"     scenario stopped: {grund}", flush=True)
+    finally:
+        test.aufraeumen()
+    print(f"{test.bericht.nummer} checks, {test.bericht.fehler} failed", flush=True)
+    return 1 if test.bericht.fehler else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

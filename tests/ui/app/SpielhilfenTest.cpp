@@ -1,0 +1,233 @@
+// Take back, hint, playing strength, the standard keys and what the window
+// keeps when the program ends, on a real main window in a working directory
+// of its own.
+#include "Fixture.h"
+#include "dialogs/SiegForm.h"
+#include "files/Turnierdatei.h"
+#include "game/Zuege.h"
+#include "lang/Einstellungen.h"
+#include "unit/files/Testdatensatz.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class Spielhilfen : public HauptfensterTest {
+  protected:
+    QTemporaryDir Ordner;
+    QString Vorher;
+
+    void SetUp() override {
+        HauptfensterTest::SetUp();
+        Vorher = QDir::currentPath();
+        QDir::setCurrent(Ordner.path());
+    }
+    void TearDown() override {
+        F.reset();
+        QDir::setCurrent(Vorher);
+    }
+    // A window on screen whose first settings dialog begins a tournament
+    // against the computer.
+    void ZeigeMitTurnier() {
+        Erzeuge();
+        Antworten.push_back(Ergebnis(ModalResult::Ok));
+        F->show();
+        F->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+        QTRY_VERIFY(Antworten.empty());
+        ASSERT_EQ(F->D.Turnier.Gegner, 0);
+        ASSERT_EQ(F->D.Turnier.AmZug, 1);
+    }
+    // Player 1 makes his first legal move by mouse; the computer announces.
+    void ZieheErstenZug() {
+        const TZug z = LegaleZuege(F->D.Turnier, 1).front();
+        F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[z.Von].X + 20, FeldPos[z.Von].Y + 20);
+        F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[z.Nach].X + 20, FeldPos[z.Nach].Y + 20);
+    }
+    TTurnier Zuletzt() {
+        TTurnier t{};
+        EXPECT_EQ(LiesTurnierdatei("zuletzt.SAV", t), LadeErgebnis::Ok);
+        return t;
+    }
+};
+
+TEST_F(Spielhilfen, MenuepunkteUndTasten) {
+    Erzeuge();
+    struct Punkt {
+        QAction* aktion;
+        QMenu* menue; // nullptr: the menu bar
+        const char* text;
+        QKeySequence taste;
+    } punkte[] = {
+        {F->NewGame, F->Spiel, "&Neues Turnier", QKeySequence("Ctrl+N")},
+        {F->LoadGame, F->Spiel, "Turnier &laden", QKeySequence("Ctrl+O")},
+        {F->SaveGame, F->Spiel, "Turnier s&peichern", QKeySequence("Ctrl+S")},
+        {F->Zurueck, F->Spiel, "Zug &zurücknehmen", QKeySequence("Ctrl+Z")},
+        {F->Tipp, F->Spiel, "&Tipp", QKeySequence("H")},
+        {F->Beenden, F->Spiel, "&Beenden", QKeySequence("Ctrl+Q")},
+        {F->Hilfe, nullptr, "&Hilfe", QKeySequence("F1")},
+    };
+    for (const Punkt& p : punkte) {
+        SCOPED_TRACE(p.text);
+        EXPECT_EQ(p.aktion->text(), QString::fromUtf8(p.text));
+        EXPECT_EQ(p.aktion->shortcut(), p.taste);
+        if (p.menue) {
+            EXPECT_TRUE(p.menue->actions().contains(p.aktion));
+        }
+        // None of them is a key of player 2.
+        const int taste = p.taste[0].key();
+        EXPECT_EQ(VirtuellerCode(taste, false), 0);
+        EXPECT_EQ(VirtuellerCode(taste, true), 0);
+    }
+    EXPECT_EQ(F->Spielstaerke->menuAction()->text(), QString::fromUtf8("Spielstärke"));
+    EXPECT_TRUE(F->Optionen->actions().contains(F->Spielstaerke->menuAction()));
+    EXPECT_TRUE(F->Normal->isChecked()) << "Normal is the default";
+    EXPECT_FALSE(F->Stark->isChecked());
+}
+
+TEST_F(Spielhilfen, ZuruecknehmenPerTasteUndFreigabe) {
+    ZeigeMitTurnier();
+    EXPECT_FALSE(F->Zurueck->isEnabled());
+    EXPECT_TRUE(F->Tipp->isEnabled());
+    const TTurnier vorher = F->D.Turnier;
+    ZieheErstenZug();
+    EXPECT_TRUE(F->Uhr.isActive()); // the computer's move is announced
+    EXPECT_TRUE(F->Zurueck->isEnabled());
+    EXPECT_FALSE(F->Tipp->isEnabled()) << "not the human's turn";
+    F->UhrTimer();
+    EXPECT_EQ(F->D.Turnier.AmZug, 1);
+
+    QTest::keyClick(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bild(F->D.Turnier), Bild(vorher));
+    EXPECT_EQ(F->D.Turnier.AmZug, 1);
+    EXPECT_FALSE(F->Zurueck->isEnabled());
+    EXPECT_TRUE(F->SFarbe1->isVisibleTo(F.get()));
+    EXPECT_FALSE(F->SFarbe2->isVisibleTo(F.get()));
+
+    // While the answer is only announced, its clock goes with it.
+    ZieheErstenZug();
+    QTest::keyClick(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bild(F->D.Turnier), Bild(vorher));
+    EXPECT_FALSE(F->Uhr.isActive());
+}
+
+TEST_F(Spielhilfen, TippZeigtDenZugDesStarkenComputers) {
+    ZeigeMitTurnier();
+    const TTurnier vorher = F->D.Turnier;
+    const QImage ohne = F->Spielfeld->Sichtbar.copy();
+    QTest::keyClick(F.get(), Qt::Key_H);
+    TStarkeDaten daten;
+    std::uint8_t von = 0, nach = 0;
+    ASSERT_TRUE(WaehleStarkenZug(vorher, 1, {}, daten, von, nach));
+    EXPECT_EQ(F->D.TippVon, von);
+    EXPECT_EQ(F->D.TippNach, nach);
+    EXPECT_EQ(Bytes(F->D.Turnier), Bytes(vorher)) << "nothing moves";
+    EXPECT_NE(F->Spielfeld->Sichtbar, ohne) << "the markers show";
+    EXPECT_EQ(F->D.Startfeld, 0);
+}
+
+TEST_F(Spielhilfen, SpielstaerkeBleibtUeberDenNeustart) {
+    Erzeuge();
+    std::uint8_t von = 0, nach = 0;
+    TRichtungen r;
+    const TTurnier t = [] {
+        TTurnier t = Testdatensatz();
+        t.Gegner = 0;
+        return t;
+    }();
+    TStarkeDaten daten;
+    std::uint8_t sv = 0, sn = 0;
+    ASSERT_TRUE(WaehleStarkenZug(t, 2, {}, daten, sv, sn));
+
+    F->Stark->trigger();
+    EXPECT_TRUE(F->Stark->isChecked());
+    EXPECT_FALSE(F->Normal->isChecked());
+    ASSERT_TRUE(F->Ablauf.Computer(t, r, von, nach));
+    EXPECT_EQ(von, sv);
+    EXPECT_EQ(nach, sn);
+
+    F = std::make_unique<TMainform>(P, K);
+    EXPECT_TRUE(F->Stark->isChecked()) << "kept in the program's settings";
+    F->Normal->trigger();
+    F = std::make_unique<TMainform>(P, K);
+    EXPECT_TRUE(F->Normal->isChecked());
+    EXPECT_TRUE(QFile::exists("wupe.ini"));
+    EXPECT_FALSE(QFile::exists("zuletzt.SAV")) << "no tournament was begun";
+}
+
+// Every way the program ends keeps the tournament in progress.
+TEST_F(Spielhilfen, BeendenSichertZuletzt) {
+    struct Weg {
+        const char* name;
+        std::function<void(TMainform&)> ende;
+    } wege[] = {
+        {"Beenden", [](TMainform& f) { f.Beenden->trigger(); }},
+        {"closing the window", [](TMainform& f) { f.close(); }},
+    };
+    for (const Weg& w : wege) {
+        SCOPED_TRACE(w.name);
+        QFile::remove("zuletzt.SAV");
+        ZeigeMitTurnier();
+        ZieheErstenZug();
+        F->UhrTimer();
+        w.ende(*F);
+        EXPECT_EQ(Bytes(Zuletzt()), Bytes(F->D.Turnier));
+    }
+    // "Nein" after a win keeps the tournament with the next game set up, a
+    // position that can be played on from.
+    QFile::remove("zuletzt.SAV");
+    ZeigeMitTurnier();
+    Antworten.push_back([](QDialog& d) {
+        static_cast<TSiegForm&>(d).SpielEndeButton->click();
+        return ModalResult::Nein;
+    });
+    F->Zeige(F->Ablauf.SpielEnde(1));
+    EXPECT_EQ(Beendet, 1);
+    const TTurnier t = Zuletzt();
+    EXPECT_EQ(t.Punkte1, 1);
+    EXPECT_EQ(t.SpielNr, 2);
+    EXPECT_EQ(t.AmZug, 2);
+    EXPECT_EQ(Bild(t), "22222/2...2/...../1...1/11111");
+
+    // The load dialogs of the next run offer it first, until a file was chosen.
+    Erzeuge();
+    F->LoadGameClick();
+    ASSERT_EQ(Dateiwuensche.size(), 1u);
+    EXPECT_EQ(Dateiwuensche[0].Auswahl, QDir::current().filePath("zuletzt.SAV"));
+    F->D.DateiGewaehlt = true;
+    F->LoadGameClick();
+    EXPECT_TRUE(Dateiwuensche.back().Auswahl.isEmpty());
+}
+
+TEST_F(Spielhilfen, FehlgeschlagenesSichernBeendetTrotzdem) {
+    TTurnier alt = Testdatensatz();
+    ASSERT_TRUE(SchreibeTurnierdatei("zuletzt.SAV", alt));
+    ZeigeMitTurnier();
+    ZieheErstenZug();
+    // No file may grow beyond a few bytes: the save fails part-way, even
+    // where the test runs with every permission.
+    rlimit vorher{};
+    getrlimit(RLIMIT_FSIZE, &vorher);
+    auto* signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = vorher;
+    klein.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &klein);
+    F->Beenden->trigger();
+    F->P.BeendeProgramm();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(Beendet, 1);
+    EXPECT_FALSE(F->isVisible());
+    EXPECT_TRUE(Meldungen.empty()) << "no box stands in the way";
+    EXPECT_EQ(Bytes(Zuletzt()), Bytes(alt));
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file stays";
+}
+
+} // namespace
