@@ -17,8 +17,9 @@ constexpr int Unendlich = 32000;
 constexpr int MaxPly = 64;
 constexpr std::size_t TabellenGroesse = 1u << 16;
 // The searching side's score for going back to a position seen before: a
-// little below even, so that it keeps looking for progress rather than
-// shuffling while a real way forward exists.
+// small loss on the evaluation's own scale, not a score relative to where it
+// stands. Tried both ways against the normal computer; the fixed score won
+// more games, by far under the classic rules.
 constexpr int Verachtung = 20;
 
 enum : std::uint8_t { Exakt = 1, Untergrenze = 2, Obergrenze = 3 };
