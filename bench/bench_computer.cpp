@@ -2,7 +2,7 @@
 // typical positions, and of the evaluation alone.
 #include "ai/Analyse.h"
 #include "ai/Computerzug.h"
-#include "game/Turnier.h"
+#include "game/Brettbild.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,19 +10,13 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <string_view>
 
 namespace {
 
-// "22222/2...2/...../1...1/11111" style picture plus rule flags.
-TTurnier Brett(std::string_view bild, bool alleRegeln) {
-    TTurnier t = LeeresTurnier();
-    t.Brett[0] = -1;
+// A pictured position with player 2 to move, under all rules or classic.
+TTurnier Brett(const char* bild, bool alleRegeln) {
+    TTurnier t = Brettbild(bild, alleRegeln ? "SWT" : "");
     t.AmZug = 2;
-    int feld = 1;
-    for (char c : bild)
-        if (c != '/') t.Brett[feld++] = c == '1' ? 1 : c == '2' ? 2 : 0;
-    t.ErlaubtSenkrecht = t.ErlaubtWaagerecht = t.ErlaubtTausch = alleRegeln ? 1 : 0;
     return t;
 }
 

@@ -1,13 +1,13 @@
 // Speed of the move rules: the move test over a busy board, a whole random
 // game, and the move counts from the start position to depth 6.
-#include "../tests/unit/game/Brettbild.h"
-#include "../tests/unit/game/Perft.h"
+#include "game/Brettbild.h"
+#include "game/Perft.h"
 #include "game/Spielende.h"
+#include "game/Zuege.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <vector>
 
 namespace {
 
@@ -35,23 +35,16 @@ BENCHMARK(ZugMoeglichAlleFelder);
 // games, so the game is cut off after 20000 moves.
 void Zufallsspiel(benchmark::State& state) {
     const char* regeln = Regelwerke[state.range(0)];
-    std::vector<std::pair<std::uint8_t, int>> moeglich;
     std::int64_t zuege = 0;
     for (auto _ : state) {
         std::mt19937 zufall(7);
         TTurnier t = Brettbild(Start, regeln);
         std::uint8_t am = 1;
         for (int zug = 0; zug < 20000; ++zug, ++zuege) {
-            moeglich.clear();
+            const auto moeglich = LegaleZuege(t, am);
+            const TZug z = moeglich[zufall() % moeglich.size()];
+            FuehreZugAus(t, z.Von, z.Nach);
             TRichtungen r;
-            for (std::uint8_t feld = 1; feld <= 25; ++feld)
-                if (t.Brett[feld] == am && ZugMoeglich(t, feld, am, r))
-                    for (int d = 1; d <= 8; ++d)
-                        if (r[d]) moeglich.push_back({feld, d});
-            auto [quelle, d] = moeglich[zufall() % moeglich.size()];
-            const int ziel = quelle + Richtung[d];
-            t.Brett[quelle] = t.Brett[ziel];
-            t.Brett[ziel] = am;
             const std::uint8_t anderer = static_cast<std::uint8_t>(3 - am);
             if (HeimBesetzt(t, am) || !KannZiehen(t, anderer, r)) break;
             am = anderer;

@@ -11,9 +11,9 @@ const QString Filter = "Turnierdateien (*.SAV)|*.SAV";
 
 } // namespace
 
+// The file dialogs hold the clock while they are open, as every modal
+// dialog of the window does.
 void TMainform::SaveGameClick() {
-    const bool lief = Uhr.isActive();
-    Uhr.stop();
     DateiDialogWunsch w;
     w.Titel = "Turnier speichern";
     w.Filter = Filter;
@@ -21,7 +21,6 @@ void TMainform::SaveGameClick() {
     w.Speichern = true;
     const QString pfad = WaehleTurnierdatei(P, D, w);
     if (!pfad.isEmpty()) SpeichereTurnierdatei(P, pfad, D.Turnier);
-    if (lief) Uhr.start();
 }
 
 void TMainform::LoadGameClick() {
@@ -37,15 +36,8 @@ void TMainform::LoadGameClick() {
 // `musikZuletzt`: after a load from the settings dialog its caller restarts
 // the music itself, after everything else.
 void TMainform::NachDemLaden(bool musikZuletzt) {
-    TTurnier& t = D.Turnier;
-    D.Cursorfeld = 1;
-    D.Startfeld = 0;
-    D.Zielfeld = 0;
-    Uhr.stop();
-    if (t.Zeitmodus == 1) {
-        t.Restzeit1 = t.Zeitlimit;
-        t.Restzeit2 = t.Zeitlimit;
-    }
+    const Folgen f = Ablauf.NachDemLaden();
+    const TTurnier& t = D.Turnier;
     Zughilfe->setChecked(t.MitZughilfe == 1);
     TonAn->setChecked(t.MitTon == 1);
     if (musikZuletzt) {
@@ -55,6 +47,5 @@ void TMainform::NachDemLaden(bool musikZuletzt) {
     } else {
         SoundAn->setChecked(false);
     }
-    AktuallisiereSpielfeld();
-    SpielfeldPaint();
+    Zeige(f);
 }

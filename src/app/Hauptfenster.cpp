@@ -10,7 +10,6 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -44,12 +43,19 @@ QLabel* Farbbalken(QWidget* eltern, int x, int y, const QImage& bild) {
 } // namespace
 
 TMainform::TMainform(Plattform& plattform, Klang& klang)
-    : P(plattform), K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))) {
+    : Ablauf(D,
+             [this](const TTurnier& t, TRichtungen& r, std::uint8_t& von, std::uint8_t& nach) {
+                 const auto zufall = [this] {
+                     return std::uniform_int_distribution<int>(0, 55)(Generator_);
+                 };
+                 return WaehleComputerZug(t, Ki_, r, zufall, von, nach);
+             }),
+      K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))), Aussen_(plattform) {
+    VerbindeDienste();
     BaueFenster();
     BaueMenue();
     Uhr.setInterval(1000);
-    connect(&Uhr, &QTimer::timeout, this, [this] { UhrTimer(); });
-    Zufall = [this] { return std::uniform_int_distribution<int>(0, 55)(Generator); };
+    connect(&Uhr, &QTimer::timeout, this, &TMainform::UhrTimer);
     Gestartet_ = FormCreate();
     // The dialogs come after the window's own creation: the settings dialog
     // seeds the record's opponent and names when it is created.
@@ -62,6 +68,32 @@ TMainform::TMainform(Plattform& plattform, Klang& klang)
 TMainform::~TMainform() {
     qApp->removeEventFilter(this);
     K.StoppeMusik();
+}
+
+// The window's services are the desktop's, called at the moment of use; the
+// modal ones hold the clock while they are open and put it back afterwards,
+// so no time runs out and no computer move is made behind a dialog.
+void TMainform::VerbindeDienste() {
+    P.ZeigeModal = [this](QDialog& d) {
+        HalteUhr();
+        const int ergebnis = Aussen_.ZeigeModal(d);
+        LasseUhrWeiter();
+        return ergebnis;
+    };
+    P.Meldung = [this](const QString& text, const QString& titel, std::optional<QPoint> ecke) {
+        HalteUhr();
+        Aussen_.Meldung(text, titel, ecke);
+        LasseUhrWeiter();
+    };
+    P.WaehleDatei = [this](const DateiDialogWunsch& w) {
+        HalteUhr();
+        const QString pfad = Aussen_.WaehleDatei(w);
+        LasseUhrWeiter();
+        return pfad;
+    };
+    P.BeendeProgramm = [this] { Aussen_.BeendeProgramm(); };
+    P.OeffneLink = [this](const QString& url) { Aussen_.OeffneLink(url); };
+    P.ZeigeHilfe = [this](const QString& datei) { Aussen_.ZeigeHilfe(datei); };
 }
 
 void TMainform::BaueFenster() {
@@ -86,9 +118,7 @@ void TMainform::BaueFenster() {
     PSpielfeld = new TTafel(flaeche, 5, 27, 430, 430);
     Spielfeld = new TSpielfeld(PSpielfeld);
     Spielfeld->setGeometry(5, 4, 420, 422);
-    Spielfeld->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
-        SpielfeldMouseDown(k, x, y);
-    };
+    connect(Spielfeld, &TSpielfeld::Maustaste, this, &TMainform::SpielfeldMouseDown);
 
     PSpielstand = new TTafel(flaeche, 5, 455, 430, 26);
     PSpielstand->setFont(DialogSchrift(13, true));
@@ -113,8 +143,22 @@ void TMainform::BaueMenue() {
     SaveGame = Spiel->addAction("Turnier s&peichern", this, [this] { SaveGameClick(); });
     N1 = Spiel->addSeparator();
     Beenden = Spiel->addAction("&Beenden", this, [this] { BeendenClick(); });
-
     Optionen = leiste->addMenu("&Optionen");
+    BaueOptionen();
+    Hilfe = leiste->addAction("&Hilfe", this, [this] { HilfeClick(); });
+    Info = leiste->addAction("&Info", this, [this] { InfoClick(); });
+
+    // With the menu in place the window has its final size: fixed, and in
+    // the centre of the screen.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+}
+
+void TMainform::BaueOptionen() {
     Zughilfe = Optionen->addAction("&Zughilfe anzeigen");
     Zughilfe->setCheckable(true);
     Zughilfe->setChecked(true);
@@ -140,6 +184,10 @@ void TMainform::BaueMenue() {
     });
     N3 = Optionen->addSeparator();
     Sprache = Optionen->addMenu("Spra&che");
+    BaueSprachmenue();
+}
+
+void TMainform::BaueSprachmenue() {
     Sprachgruppe = new QActionGroup(this);
     Sprachgruppe->setExclusive(true);
     auto sprache = [this](const char* name, const char* text) {
@@ -157,18 +205,6 @@ void TMainform::BaueMenue() {
     Spanisch = sprache("Spanisch", "Spa&nisch");
     Portugiesisch = sprache("Portugiesisch", "Portugiesisch");
     Deutsch->setChecked(true);
-
-    Hilfe = leiste->addAction("&Hilfe", this, [this] { HilfeClick(); });
-    Info = leiste->addAction("&Info", this, [this] { InfoClick(); });
-
-    // With the menu in place the window has its final size: fixed, and in
-    // the centre of the screen.
-    adjustSize();
-    setFixedSize(sizeHint());
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r = s->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
 }
 
 bool TMainform::FormCreate() {
@@ -181,7 +217,7 @@ bool TMainform::FormCreate() {
             return false;
         }
     }
-    Generator.seed(
+    Generator_.seed(
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                    std::chrono::system_clock::now().time_since_epoch().count()));
     D.VonCD = ArbeitsordnerAufCd();
@@ -195,7 +231,7 @@ bool TMainform::FormCreate() {
     D.Turnier.MitZughilfe = 1;
     D.Turnier.MitTon = 1;
     D.Turnier.MitMusik = 0;
-    NextGame();
+    Zeige(Ablauf.NextGame());
     return true;
 }
 
@@ -235,10 +271,6 @@ void TMainform::InfoClick() {
     dlg.Left = static_cast<std::uint16_t>(ecke.x());
     dlg.Top = static_cast<std::uint16_t>(ecke.y());
     dlg.Execute(P, this);
-}
-
-QString TMainform::Arbeitsordner() const {
-    return QDir::currentPath();
 }
 
 bool TMainform::eventFilter(QObject* ziel, QEvent* e) {

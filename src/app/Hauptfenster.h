@@ -1,16 +1,18 @@
-// The main window: menu, rules bar, board, score bar, and nearly all of the
-// game's behaviour as its handlers.
+// The main window: menu, rules bar, board and score bar. It forwards the
+// mouse, the keys and the clock's ticks into the tournament flow and shows
+// what the flow hands back: captions, visibility, the board, dialogs, sound
+// and the timer.
 #pragma once
 
 #include "ai/Computerzug.h"
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
+#include "game/Turnierablauf.h"
 #include "platform/Plattform.h"
 #include "sound/Klang.h"
 
 #include <QMainWindow>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <random>
 
@@ -28,15 +30,20 @@ class TMainform : public QMainWindow {
     Q_OBJECT
   public:
     // Builds the window and runs FormCreate, then creates the dialogs.
-    // `klang` must outlive the window.
+    // `plattform` and `klang` must outlive the window.
     TMainform(Plattform& plattform, Klang& klang);
     ~TMainform() override;
 
     // False when the display check failed and the program is to end.
     bool Gestartet() const { return Gestartet_; }
 
+    // The game and the flow that plays it.
     Spieldaten D;
-    Plattform& P;
+    Turnierablauf Ablauf;
+
+    // The desktop's services as the window and its dialogs use them: every
+    // modal one holds the clock while it is open.
+    Plattform P;
     Klang& K;
 
     // Components of the window design.
@@ -61,11 +68,6 @@ class TMainform : public QMainWindow {
     std::unique_ptr<TOptionenform> Optionenform;
     std::unique_ptr<TSiegForm> SiegForm;
 
-    // The computer's working data and the random draw 0..55 it uses; tests
-    // replace Zufall to fix the draws.
-    TComputerDaten Ki;
-    std::mt19937 Generator;
-    std::function<int()> Zufall;
     // Help file name, as an application-wide setting would hold it.
     QString HelpFile = "dwupe.hlp";
 
@@ -77,21 +79,15 @@ class TMainform : public QMainWindow {
     void ZughilfeClick();
     void InfoClick();
 
-    // Moves and turns.
-    bool ZugMoeglich(std::uint8_t feld);
-    bool ZugMoeglich(std::uint8_t feld, std::uint8_t spieler);
+    // Input and clock, forwarded into the flow.
     void SpielfeldMouseDown(Qt::MouseButton knopf, int x, int y);
-    void WaehleOderZiehe(std::uint8_t feld, std::uint8_t spieler);
     void FormKeyDown(int vkCode);
     void UhrTimer();
-    void SpielerWechsel();
-    void SpielEnde(std::uint8_t sieger);
-    void NextGame();
     // `startAufruf`: the call at the first showing of the window.
     void NewGameClick(bool startAufruf = false);
-    void ComputerZug();
 
-    // Display.
+    // Shows what a step of the flow asks for.
+    void Zeige(const Folgen& f);
     void SpielfeldPaint();
     void AktuallisiereSpielfeld();
 
@@ -105,7 +101,6 @@ class TMainform : public QMainWindow {
     void SoundAnClick();
     void StopMusic();
     void RestartMusic();
-    void SpieleEffekt(const char* datei);
 
     // Languages.
     void Sprachstart();
@@ -119,12 +114,23 @@ class TMainform : public QMainWindow {
   private:
     void BaueFenster();
     void BaueMenue();
-    void ZeigeZeit(QLabel* label, std::int32_t sekunden);
-    QString Arbeitsordner() const;
+    void BaueOptionen();
+    void BaueSprachmenue();
+    void VerbindeDienste();
+    void StelleUhr(Uhrbefehl befehl);
+    void HalteUhr();
+    void LasseUhrWeiter();
+    void ZeigeAmZug();
+    void ZeigeSieger(std::uint8_t sieger);
 
+    Plattform& Aussen_;
+    // The computer's working data and its random draw 0..55.
+    TComputerDaten Ki_;
+    std::mt19937 Generator_;
+    // Modal dialogs open now; the clock is held while there are any.
+    int OffeneDialoge_ = 0;
     bool Gestartet_ = false;
     bool Aktiviert_ = false;
-    bool MusikLaeuft_ = false;
 };
 
 // The cell whose hit box contains the point (X, Y) of the board, 0 for none.

@@ -40,7 +40,6 @@ void TSpielfeld::paintEvent(QPaintEvent*) {
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* e) {
-    if (OnMouseDown)
-        OnMouseDown(e->button(), static_cast<int>(e->position().x()),
-                    static_cast<int>(e->position().y()));
+    emit Maustaste(e->button(), static_cast<int>(e->position().x()),
+                   static_cast<int>(e->position().y()));
 }

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 class TTafel : public QFrame {
   public:
@@ -20,11 +19,14 @@ class TTafel : public QFrame {
 };
 
 class TSpielfeld : public QWidget {
+    Q_OBJECT
   public:
     explicit TSpielfeld(QWidget* eltern);
     // What the player sees: the finished board picture.
     QImage Sichtbar;
-    std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
+
+  signals:
+    void Maustaste(Qt::MouseButton knopf, int x, int y);
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -4,10 +4,6 @@
 #include <QAction>
 #include <QDir>
 
-void TMainform::SpieleEffekt(const char* datei) {
-    K.SpieleEffekt(datei);
-}
-
 void TMainform::TonAnClick() {
     TonAn->setChecked(!TonAn->isChecked());
     D.Turnier.MitTon = TonAn->isChecked() ? 1 : 0;
@@ -22,7 +18,10 @@ void TMainform::SoundAnClick() {
             QRect r = frameGeometry();
             P.Meldung("Datei " + datei + "\r\r" + "konnte nicht gefunden werden.", "Fehler",
                       QPoint(r.x() + 150, r.y() + 180));
+            // Off in the menu and in the record alike, so that neither the
+            // next dialog nor a saved file tries it again.
             SoundAn->setChecked(false);
+            D.Turnier.MitMusik = 0;
         }
     } else {
         K.StoppeMusik();

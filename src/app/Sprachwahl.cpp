@@ -28,6 +28,88 @@ void ZeigeSprache(const TMainform& f, std::size_t sprache) {
     SetzeQtSprache(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
 }
 
+// The texts of the settings dialog; false for a text that is not its own.
+bool SetzeOptionentext(TOptionenform& o, Ziel ziel, const QString& q) {
+    switch (ziel) {
+    case Ziel::RGegnerCaption:
+        o.RGegner->setTitle(q);
+        return true;
+    case Ziel::RGegnerItem0:
+        o.RGegner->SetzeEintrag(0, q);
+        return true;
+    case Ziel::RGegnerItem1:
+        o.RGegner->SetzeEintrag(1, q);
+        return true;
+    case Ziel::RRegelnCaption:
+        o.RRegeln->setTitle(q);
+        return true;
+    case Ziel::RRegelnItem0:
+        o.RRegeln->SetzeEintrag(0, q);
+        return true;
+    case Ziel::RRegelnItem1:
+        o.RRegeln->SetzeEintrag(1, q);
+        return true;
+    case Ziel::RRegelnItem2:
+        o.RRegeln->SetzeEintrag(2, q);
+        return true;
+    case Ziel::SNamenCaption:
+        o.SNamen->setTitle(q);
+        return true;
+    case Ziel::LSpieler1:
+        o.LSpieler1->setText(q);
+        return true;
+    case Ziel::LSpieler2:
+        o.LSpieler2->setText(q);
+        return true;
+    case Ziel::BZeitCaption:
+        o.BZeit->setTitle(q);
+        return true;
+    case Ziel::ProZug:
+        o.ProZug->setText(q);
+        return true;
+    case Ziel::ProSpiel:
+        o.ProSpiel->setText(q);
+        return true;
+    case Ziel::LSekunden:
+        o.LSekunden->setText(q);
+        return true;
+    case Ziel::OKButton:
+        o.OKButton->setText(q);
+        return true;
+    case Ziel::LadenButton:
+        o.LadenButton->setText(q);
+        return true;
+    case Ziel::AbbruchButton:
+        o.AbbruchButton->setText(q);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The texts of the rule selection dialog.
+bool SetzeRegeltext(TRegelnForm& r, Ziel ziel, const QString& q) {
+    switch (ziel) {
+    case Ziel::RegelnFormCaption:
+        r.setWindowTitle(q);
+        return true;
+    case Ziel::RegelnCaption:
+        r.Regeln->setTitle(q);
+        return true;
+    case Ziel::SCheck:
+        r.SCheck->setText(q);
+        return true;
+    case Ziel::WCheck:
+        r.WCheck->setText(q);
+        return true;
+    case Ziel::TCheck:
+        r.TCheck->setText(q);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void TMainform::Sprachstart() {
@@ -48,84 +130,18 @@ void TMainform::Sprachstart() {
 
 void TMainform::SelectLanguage() {
     ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
-    TOptionenform& o = *Optionenform;
-    TRegelnForm& r = *RegelnForm;
-    const bool endeKnopfBeendet = o.AbbruchModalResult == ModalResult::Abbruch;
+    const bool endeKnopfBeendet = Optionenform->AbbruchModalResult == ModalResult::Abbruch;
     for (const auto& [ziel, text] :
          LiesSprachtexte(SprachDateiPfad(), D.AktSprache, endeKnopfBeendet)) {
         const QString q = QString::fromStdString(text);
+        if (SetzeOptionentext(*Optionenform, ziel, q) || SetzeRegeltext(*RegelnForm, ziel, q))
+            continue;
         switch (ziel) {
         case Ziel::Hilfedatei:
             HelpFile = q;
             break;
-        case Ziel::RGegnerCaption:
-            o.RGegner->setTitle(q);
-            break;
-        case Ziel::RGegnerItem0:
-            o.RGegner->SetzeEintrag(0, q);
-            break;
-        case Ziel::RGegnerItem1:
-            o.RGegner->SetzeEintrag(1, q);
-            break;
-        case Ziel::RRegelnCaption:
-            o.RRegeln->setTitle(q);
-            break;
-        case Ziel::RRegelnItem0:
-            o.RRegeln->SetzeEintrag(0, q);
-            break;
-        case Ziel::RRegelnItem1:
-            o.RRegeln->SetzeEintrag(1, q);
-            break;
-        case Ziel::RRegelnItem2:
-            o.RRegeln->SetzeEintrag(2, q);
-            break;
-        case Ziel::SNamenCaption:
-            o.SNamen->setTitle(q);
-            break;
-        case Ziel::LSpieler1:
-            o.LSpieler1->setText(q);
-            break;
-        case Ziel::LSpieler2:
-            o.LSpieler2->setText(q);
-            break;
-        case Ziel::BZeitCaption:
-            o.BZeit->setTitle(q);
-            break;
-        case Ziel::ProZug:
-            o.ProZug->setText(q);
-            break;
-        case Ziel::ProSpiel:
-            o.ProSpiel->setText(q);
-            break;
-        case Ziel::LSekunden:
-            o.LSekunden->setText(q);
-            break;
-        case Ziel::OKButton:
-            o.OKButton->setText(q);
-            break;
-        case Ziel::LadenButton:
-            o.LadenButton->setText(q);
-            break;
-        case Ziel::AbbruchButton:
-            o.AbbruchButton->setText(q);
-            break;
         case Ziel::TextZurueck:
             D.TextZurueck = text;
-            break;
-        case Ziel::RegelnFormCaption:
-            r.setWindowTitle(q);
-            break;
-        case Ziel::RegelnCaption:
-            r.Regeln->setTitle(q);
-            break;
-        case Ziel::SCheck:
-            r.SCheck->setText(q);
-            break;
-        case Ziel::WCheck:
-            r.WCheck->setText(q);
-            break;
-        case Ziel::TCheck:
-            r.TCheck->setText(q);
             break;
         case Ziel::MenuSpiel:
             Spiel->setTitle(q);
@@ -144,6 +160,8 @@ void TMainform::SelectLanguage() {
             break;
         case Ziel::MenuHilfe:
             Hilfe->setText(q);
+            break;
+        default:
             break;
         }
     }

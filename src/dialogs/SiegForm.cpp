@@ -2,6 +2,7 @@
 
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
+#include "game/Turnierablauf.h"
 #include "platform/Plattform.h"
 #include "platform/Steuerelemente.h"
 #include "sound/Klang.h"
@@ -54,7 +55,8 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
 
 void TSiegForm::FormShow() {
     if (!D.SoundKarte || D.Turnier.MitTon != 1) return;
-    K.SpieleEffekt(SiegerName->text() == QStringLiteral("der Computer") ? "ton3.wav" : "ton4.wav");
+    K.SpieleEffekt(SiegerName->text() == QString::fromUtf8(NameDesComputers) ? "ton3.wav"
+                                                                             : "ton4.wav");
 }
 
 void TSiegForm::SpielEndeButtonClick() {

@@ -150,26 +150,46 @@ Farbe Kappe(float x, float y, float x0, float y0) {
     return holz;
 }
 
+// The playing area's wood at (x, y): the raised frame throws a shadow on
+// its upper and left edge and leaves a dark seam along the other two.
+Farbe Spielflaeche(Spielholz& spielholz, float x, float y) {
+    const float rechts = Breite - Leiste, unten = Hoehe - Leiste;
+    const float oben = y - Leiste, links = x - Leiste;
+    const float rest = std::min(unten - y, rechts - x);
+    float dunkel = 0;
+    if (oben < 12 || links < 12) dunkel += 0.55f * std::exp(-std::min(oben, links) / 2.5f);
+    if (rest < 6) dunkel += 0.3f * std::exp(-rest / 0.8f);
+    return Mal(spielholz(x), 1 - dunkel);
+}
+
+// What the rails need once per device column: the rounding of the upright
+// rails and the grain of the lying ones.
+struct Spalten {
+    std::vector<Glanz> Rundungen;
+    std::vector<Verlauf> ObenZug, UntenZug;
+    Spalten(int w, float k)
+        : Rundungen(std::size_t(w)), ObenZug(std::size_t(w)), UntenZug(std::size_t(w)) {
+        const float breite = Leiste - Rand, rechts = Breite - Leiste;
+        for (int px = 0; px < w; ++px) {
+            const float x = (float(px) + 0.5f) * k;
+            const float quer = (x - (x < Leiste ? Rand : rechts)) / breite;
+            Rundungen[std::size_t(px)] = Rundung(std::clamp(quer, 0.0f, 1.0f), LichtX);
+            ObenZug[std::size_t(px)] = Leistenverlauf(x, 21);
+            UntenZug[std::size_t(px)] = Leistenverlauf(x, 23);
+        }
+    }
+};
+
 // Fills the device rows von..bis-1 of a picture: black edge, rails, caps and
 // the playing area, each with what it can work out once per row or column.
 void Holz(uchar* bits, qsizetype proZeile, QSize groesse, int faktor, int von, int bis) {
     const float k = 1.0f / float(faktor);
     const float breite = Leiste - Rand, rechts = Breite - Leiste, unten = Hoehe - Leiste;
     const auto mitte = [k](int p) { return (float(p) + 0.5f) * k; };
-    // Rounding of the upright rails, one entry per device column.
     const int w = groesse.width();
-    std::vector<Glanz> spalteGlanz(static_cast<std::size_t>(w));
-    for (int px = 0; px < w; ++px) {
-        const float x = mitte(px);
-        const float quer = (x - (x < Leiste ? Rand : rechts)) / breite;
-        spalteGlanz[std::size_t(px)] = Rundung(std::clamp(quer, 0.0f, 1.0f), LichtX);
-    }
-    std::vector<Verlauf> obenZug(static_cast<std::size_t>(w)),
-        untenZug(static_cast<std::size_t>(w));
-    for (int px = 0; px < w; ++px) {
-        obenZug[std::size_t(px)] = Leistenverlauf(mitte(px), 21);
-        untenZug[std::size_t(px)] = Leistenverlauf(mitte(px), 23);
-    }
+    const Spalten spalten(w, k);
+    const auto& spalteGlanz = spalten.Rundungen;
+    const auto &obenZug = spalten.ObenZug, &untenZug = spalten.UntenZug;
     Spielholz spielholz;
     for (int py = von; py < bis; ++py) {
         auto* zeile = reinterpret_cast<QRgb*>(bits + py * proZeile);
@@ -207,16 +227,7 @@ void Holz(uchar* bits, qsizetype proZeile, QSize groesse, int faktor, int von, i
                              g.mal),
                          g.plus);
             } else {
-                f = spielholz(x);
-                // The raised frame throws a shadow on the upper and left edge
-                // of the wood and leaves a dark seam along the other two.
-                const float oben = y - Leiste, links = x - Leiste;
-                const float rest = std::min(unten - y, rechts - x);
-                float dunkel = 0;
-                if (oben < 12 || links < 12)
-                    dunkel += 0.55f * std::exp(-std::min(oben, links) / 2.5f);
-                if (rest < 6) dunkel += 0.3f * std::exp(-rest / 0.8f);
-                f = Mal(f, 1 - dunkel);
+                f = Spielflaeche(spielholz, x, y);
             }
             zeile[px] = ZuRgb(f);
         }

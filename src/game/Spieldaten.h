@@ -1,6 +1,5 @@
-// Everything the program knows about the running tournament: the record and
-// the few variables beside it. One instance, owned by the main window and
-// passed by reference to whoever needs it; a test builds a fresh one.
+// The running tournament: the game's state, and beside it what the program
+// around the game needs to know.
 #pragma once
 
 #include "game/Turnier.h"
@@ -9,12 +8,20 @@
 #include <cstdint>
 #include <string>
 
-struct Spieldaten {
+// The record and the game's variables beside it; the tournament flow works
+// on it. A test builds a fresh one.
+struct Spielstand {
     TTurnier Turnier = LeeresTurnier();
     std::uint8_t Startfeld = 0;  // selected stone, 0 = none
     std::uint8_t Zielfeld = 0;   // target of the move being made
     std::uint8_t Cursorfeld = 0; // keyboard cursor of player 2
     TRichtungen Richtungen{};    // answer of the last move test
+};
+
+// The game's state together with what only the window and its dialogs use.
+// One instance, owned by the main window and passed by reference to the
+// dialogs.
+struct Spieldaten : Spielstand {
     bool SoundKarte = false;     // a real audio output device exists
     bool VonCD = false;          // started from an optical disc
     std::int32_t HauptLinks = 0; // main window position when the settings

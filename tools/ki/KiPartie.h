@@ -4,6 +4,7 @@
 
 #include "game/Tabellen.h"
 #include "game/Turnier.h"
+#include "game/Zuege.h"
 
 #include <cstdint>
 
@@ -27,8 +28,7 @@ inline TTurnier Startstellung(const TRegelsatz& regeln) {
     return t;
 }
 
-// Swaps source and target, as a move does: the target's content goes back.
-inline void Ziehe(TTurnier& t, int von, int nach, std::uint8_t spieler) {
-    t.Brett[von] = t.Brett[nach];
-    t.Brett[nach] = spieler;
+// A move of the stone on `von` (the side's own) to `nach`, as the game makes it.
+inline void Ziehe(TTurnier& t, int von, int nach, std::uint8_t /*spieler*/) {
+    FuehreZugAus(t, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(nach));
 }

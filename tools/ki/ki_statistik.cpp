@@ -9,16 +9,13 @@
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
 #include "game/Turnier.h"
-#include "game/Zugregeln.h"
+#include "game/Zuege.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
-#include <tuple>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -28,15 +25,12 @@ struct TErgebnis {
     int Zuege;
 };
 
-bool ZufallsZug(const TTurnier& t, std::mt19937& gen, int& von, int& nach) {
-    std::vector<std::pair<int, int>> zuege;
-    TRichtungen r{};
-    for (std::uint8_t feld = 1; feld <= 25; ++feld)
-        if (t.Brett[feld] == 1 && ZugMoeglich(t, feld, 1, r))
-            for (int d = 1; d <= 8; ++d)
-                if (r[d]) zuege.emplace_back(feld, feld + Richtung[d]);
+bool ZufallsZug(const TTurnier& t, std::mt19937& gen, std::uint8_t& von, std::uint8_t& nach) {
+    const auto zuege = LegaleZuege(t, 1);
     if (zuege.empty()) return false;
-    std::tie(von, nach) = zuege[gen() % zuege.size()];
+    const TZug z = zuege[gen() % zuege.size()];
+    von = z.Von;
+    nach = z.Nach;
     return true;
 }
 
@@ -48,17 +42,14 @@ TErgebnis Partie(const TRegelsatz& regeln, std::uint8_t beginner, int obergrenze
     const std::function<int()> zufall = [&] { return static_cast<int>(gen() % 56); };
     std::uint8_t am = beginner;
     for (int zug = 1; zug <= obergrenze; ++zug) {
-        int von = 0, nach = 0;
+        std::uint8_t von = 0, nach = 0;
+        // The turn change below makes sure the player to move can move.
         if (am == 2) {
-            std::uint8_t s = 0, z = 0;
-            // The turn change below makes sure the player to move can move.
-            if (!WaehleComputerZug(t, daten, richtungen, zufall, s, z)) std::abort();
-            von = s;
-            nach = z;
+            if (!WaehleComputerZug(t, daten, richtungen, zufall, von, nach)) std::abort();
         } else if (!ZufallsZug(t, gen, von, nach)) {
             std::abort();
         }
-        Ziehe(t, von, nach, am);
+        FuehreZugAus(t, von, nach);
         const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
         if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, richtungen)) return {am, zug};
         am = naechster;

@@ -22,7 +22,7 @@ class Dateien : public HauptfensterTest {
 
 TEST_F(Dateien, SpeichernHaeltDieUhrAnUndSchreibtDenDatensatz) {
     F->D.Turnier = Testdatensatz();
-    F->Uhr.start();
+    LaufendeUhr(true);
     bool liefImDialog = true;
     P.WaehleDatei = [&](const DateiDialogWunsch& w) {
         liefImDialog = F->Uhr.isActive();
@@ -37,7 +37,7 @@ TEST_F(Dateien, SpeichernHaeltDieUhrAnUndSchreibtDenDatensatz) {
     ASSERT_EQ(LiesTurnierdatei(Pfad("a.SAV").toStdString(), gelesen), LadeErgebnis::Ok);
     EXPECT_EQ(Bytes(gelesen), Bytes(F->D.Turnier));
     // A stopped clock stays stopped; a failed save says so.
-    F->Uhr.stop();
+    LaufendeUhr(false);
     P.WaehleDatei = [&](const DateiDialogWunsch&) { return Pfad("fehlt/b.SAV"); };
     F->SaveGameClick();
     EXPECT_FALSE(F->Uhr.isActive());
@@ -55,8 +55,8 @@ TEST_F(Dateien, LadenStelltTurnierUndSchalterWiederHer) {
         ASSERT_TRUE(SchreibeTurnierdatei(Pfad("t.SAV").toStdString(), gespeichert));
         F->D.Startfeld = 7;
         F->D.Cursorfeld = 13;
-        F->Uhr.start();
-        bool liefImDialog = false;
+        LaufendeUhr(true);
+        bool liefImDialog = true;
         P.WaehleDatei = [&](const DateiDialogWunsch& w) {
             liefImDialog = F->Uhr.isActive();
             EXPECT_EQ(w.Titel, "Turnier laden");
@@ -64,7 +64,7 @@ TEST_F(Dateien, LadenStelltTurnierUndSchalterWiederHer) {
         };
         K.Musik.clear();
         F->LoadGameClick();
-        EXPECT_TRUE(liefImDialog); // loading does not pause the clock
+        EXPECT_FALSE(liefImDialog); // no time runs out behind the dialog
         EXPECT_FALSE(F->Uhr.isActive());
         const TTurnier& t = F->D.Turnier;
         EXPECT_EQ(Bild(t), Bild(gespeichert));

@@ -1,7 +1,6 @@
 // Player 1's mouse and player 2's keyboard.
 #include "Fixture.h"
 #include "game/Tabellen.h"
-#include "unit/game/Brettbild.h"
 
 #include <QAction>
 #include <QTest>
@@ -57,31 +56,6 @@ TEST_F(Eingabe, AuswaehlenZiehenAbwaehlen) {
     EXPECT_EQ(K.Effekte.back(), "ton2.wav");
 }
 
-TEST_F(Eingabe, RechtsklickUndFremderZugBewegenNichts) {
-    F->D.Turnier.Gegner = 1;
-    Klick(22, Qt::RightButton);
-    EXPECT_EQ(F->D.Startfeld, 0);
-    F->D.Turnier.AmZug = 2;
-    Klick(7);
-    Klick(22);
-    EXPECT_EQ(F->D.Startfeld, 0);
-    EXPECT_EQ(Bild(F->D.Turnier), "22222/2...2/...../1...1/11111");
-}
-
-TEST_F(Eingabe, KlickLoestDenAusstehendenComputerzugAusAuchRechts) {
-    F->D.Turnier.Gegner = 0;
-    F->D.Turnier.AmZug = 2;
-    Klick(22, Qt::RightButton);
-    ASSERT_TRUE(F->Uhr.isActive());
-    const auto von = F->D.Startfeld, nach = F->D.Zielfeld;
-    // While the computer's move is shown, clicks change nothing.
-    Klick(22);
-    Klick(22, Qt::RightButton);
-    EXPECT_EQ(F->D.Startfeld, von);
-    EXPECT_EQ(F->D.Zielfeld, nach);
-    EXPECT_EQ(Bild(F->D.Turnier), "22222/2...2/...../1...1/11111");
-}
-
 TEST_F(Eingabe, ErsterKlickStartetDieUhrImZeitspiel) {
     F->D.Turnier.Gegner = 1;
     F->D.Turnier.Zeitmodus = 1;
@@ -119,21 +93,6 @@ class Tastatur : public Eingabe {
     }
 };
 
-TEST_F(Tastatur, CursorLaeuftInZeileUndSpalteRundum) {
-    struct Fall {
-        int von, taste, nach;
-    } faelle[] = {
-        {1, 37, 5},    {1, 38, 21},  {25, 39, 21},  {25, 40, 5},  {13, 37, 12},  {13, 38, 8},
-        {13, 39, 14},  {13, 40, 18}, {13, 100, 12}, {13, 101, 8}, {13, 102, 14}, {13, 98, 18},
-        {13, 104, 13}, {13, 65, 13}, {5, 39, 1},    {21, 37, 25}, {3, 101, 23},  {23, 98, 3},
-    };
-    for (const auto& f : faelle) {
-        F->D.Cursorfeld = f.von;
-        F->FormKeyDown(f.taste);
-        EXPECT_EQ(F->D.Cursorfeld, f.nach) << f.von << " key " << f.taste;
-    }
-}
-
 TEST_F(Tastatur, AuswaehlenZiehenUndCursorBleibtAufDemZiel) {
     F->D.Cursorfeld = 2;
     F->FormKeyDown(13);
@@ -154,28 +113,6 @@ TEST_F(Tastatur, AuswaehlenZiehenUndCursorBleibtAufDemZiel) {
     EXPECT_EQ(F->D.Cursorfeld, 8);
     EXPECT_EQ(K.Effekte,
               (std::vector<std::string>{"ton1.wav", "ton1.wav", "ton1.wav", "ton2.wav"}));
-}
-
-TEST_F(Tastatur, TastenWirkenNurFuerDenMenschlichenSpieler2) {
-    F->D.Cursorfeld = 13;
-    F->D.Turnier.AmZug = 1;
-    F->FormKeyDown(37);
-    EXPECT_EQ(F->D.Cursorfeld, 13);
-    F->D.Turnier.AmZug = 2;
-    F->D.Turnier.Gegner = 0;
-    F->FormKeyDown(37);
-    EXPECT_EQ(F->D.Cursorfeld, 13);
-}
-
-TEST_F(Tastatur, EnterAufFremdemOderLeeremFeldStartetNurDieUhr) {
-    F->D.Turnier.Zeitmodus = 2;
-    F->D.Turnier.Zeitlimit = 300;
-    for (int feld : {22, 13, 7}) {
-        F->D.Cursorfeld = feld;
-        F->FormKeyDown(13);
-        EXPECT_EQ(F->D.Startfeld, 0) << feld;
-    }
-    EXPECT_TRUE(F->Uhr.isActive());
 }
 
 } // namespace

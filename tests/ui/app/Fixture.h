@@ -65,6 +65,15 @@ class HauptfensterTest : public ::testing::Test {
 
     void Erzeuge() { F = std::make_unique<TMainform>(P, K); }
 
+    // Sets the clock as the flow would; the window's timer follows it.
+    void LaufendeUhr(bool an) {
+        F->Ablauf.UhrLaeuft = an;
+        if (an)
+            F->Uhr.start();
+        else
+            F->Uhr.stop();
+    }
+
     static std::function<int(QDialog&)> Ergebnis(int r) {
         return [r](QDialog&) { return r; };
     }

@@ -1,11 +1,14 @@
-// Turn change, game end, starting players and the clock, on a real main
-// window with programmed dialog answers.
+// What the window makes of the flow's results: the bars, the victory
+// dialog, the timer, and the timer held while a dialog is open.
 #include "Fixture.h"
+#include "dialogs/InfoBox.h"
+#include "dialogs/Optionenform.h"
 #include "dialogs/SiegForm.h"
-#include "unit/game/Brettbild.h"
+#include "files/Turnierdatei.h"
+#include "game/Brettbild.h"
 
 #include <QLabel>
-#include <cstring>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -15,79 +18,97 @@ class Spielablauf : public HauptfensterTest {
         HauptfensterTest::SetUp();
         Erzeuge();
     }
-    void Stelle(const char* bild, std::uint8_t amZug, const char* regeln = "") {
-        TTurnier b = Brettbild(bild, regeln);
-        std::memcpy(F->D.Turnier.Brett, b.Brett, sizeof b.Brett);
-        F->D.Turnier.ErlaubtSenkrecht = b.ErlaubtSenkrecht;
-        F->D.Turnier.ErlaubtWaagerecht = b.ErlaubtWaagerecht;
-        F->D.Turnier.ErlaubtTausch = b.ErlaubtTausch;
-        F->D.Turnier.AmZug = amZug;
+    void Klick(int feld) {
+        F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[feld].X + 28, FeldPos[feld].Y + 28);
     }
-    void ZweiMenschen(std::uint8_t modus, std::int32_t limit) {
-        F->D.Turnier.Gegner = 1;
-        F->D.Turnier.Zeitmodus = modus;
-        F->D.Turnier.Zeitlimit = limit;
+    // A tournament between two humans begun in the settings dialog, with
+    // a limit of 30 seconds per move or per game.
+    void ZeitTurnier(bool proSpiel) {
+        Antworten.push_back([proSpiel](QDialog& d) {
+            auto& o = static_cast<TOptionenform&>(d);
+            o.RGegner->SetzeItemIndex(1);
+            (proSpiel ? o.ProSpiel : o.ProZug)->setChecked(true);
+            o.SAnzahl->setText("30");
+            o.OKButton->click();
+            return d.result();
+        });
+        F->NewGameClick();
     }
+    bool Sichtbar(QWidget* w) { return w->isVisibleTo(F.get()); }
 };
 
 TEST_F(Spielablauf, StartZeigtDieGrundstellungMitSpieler1AmZug) {
     const TTurnier& t = F->D.Turnier;
     EXPECT_EQ(Bild(t), "22222/2...2/...../1...1/11111");
-    EXPECT_EQ(t.Brett[0], -1);
     EXPECT_EQ(t.SpielNr, 1);
     EXPECT_EQ(t.AmZug, 1);
     EXPECT_EQ(t.MitZughilfe, 1);
     EXPECT_EQ(t.MitTon, 1);
     EXPECT_EQ(t.MitMusik, 0);
-    EXPECT_EQ(F->D.Cursorfeld, 1);
     // Seeded by the settings dialog, which is created after the window.
     EXPECT_EQ(Text(t.Name1), "Spieler");
     EXPECT_EQ(Text(t.Name2), "Computer");
 }
 
-TEST_F(Spielablauf, WinsAndTurnHandOver) {
+TEST_F(Spielablauf, LeisteZeigtBalkenUndZeitDesSpielersAmZug) {
     struct Fall {
-        const char* bild;
-        std::uint8_t mover; // who has just moved
-        int sieger;         // 0: the turn passes
+        std::uint8_t amZug, zeitmodus;
+        bool farbe1, farbe2, sek1, sek2;
     } faelle[] = {
-        // Player 1 completes the home points while player 2 could still move.
-        {"11111/1...1/2.2.2/2...2/.2.2.", 1, 1},
-        // Player 2 holds six of seven: not yet a win.
-        {"11111/1...2/2.2.2/2...1/.2.2.", 1, 0},
-        {".1.1./1...1/1.1.1/2...2/22222", 2, 2},
-        // Player 2 cannot move after player 1's move (classic rules).
-        {"22222/21112/.1.1./...../1...1", 1, 1},
-        // Player 1 cannot move after player 2's move.
-        {"2...2/...../.2.2./12221/11111", 2, 2},
-        {"22222/2...2/...../1...1/11111", 1, 0},
-        {"22222/2...2/...../1...1/11111", 2, 0},
+        {1, 0, true, false, false, false},
+        {2, 0, false, true, false, false},
+        {1, 1, true, false, true, false},
+        {2, 2, false, true, false, true},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.bild);
-        Stelle(f.bild, f.mover);
-        F->D.Turnier.Gegner = 1; // no computer move behind the turn change
-        F->D.Turnier.Punkte1 = F->D.Turnier.Punkte2 = 0;
-        if (f.sieger) Antworten.push_back(Ergebnis(ModalResult::Nein));
-        F->SpielerWechsel();
-        EXPECT_TRUE(Antworten.empty());
-        EXPECT_EQ(F->D.Turnier.Punkte1, f.sieger == 1 ? 1 : 0);
-        EXPECT_EQ(F->D.Turnier.Punkte2, f.sieger == 2 ? 1 : 0);
-        if (!f.sieger) {
-            EXPECT_EQ(F->D.Turnier.AmZug, 3 - f.mover);
-            EXPECT_EQ(F->SFarbe1->isVisibleTo(F.get()), f.mover == 2);
-            EXPECT_EQ(F->SFarbe2->isVisibleTo(F.get()), f.mover == 1);
+        SCOPED_TRACE(testing::Message() << int(f.amZug) << " mode " << int(f.zeitmodus));
+        F->D.Turnier.AmZug = f.amZug;
+        F->D.Turnier.Zeitmodus = f.zeitmodus;
+        F->D.Turnier.Restzeit1 = 41;
+        F->D.Turnier.Restzeit2 = 42;
+        Folgen folgen;
+        folgen.AmZugNeu = true;
+        F->Zeige(folgen);
+        EXPECT_EQ(Sichtbar(F->SFarbe1), f.farbe1);
+        EXPECT_EQ(Sichtbar(F->SFarbe2), f.farbe2);
+        EXPECT_EQ(Sichtbar(F->Sek1), f.sek1);
+        EXPECT_EQ(Sichtbar(F->sek2), f.sek2);
+        if (f.sek1) {
+            EXPECT_EQ(F->Sek1->text(), "41 Sek.");
+        }
+        if (f.sek2) {
+            EXPECT_EQ(F->sek2->text(), "42 Sek.");
         }
     }
 }
 
-TEST_F(Spielablauf, SiegerNameUndPlatzDesSiegerdialogs) {
-    Setze(F->D.Turnier.Name1, "Anna");
+// With a limit per game the label of the side whose turn begins shows its
+// time at once, not what it showed before.
+TEST_F(Spielablauf, ZeitDesNeuenSpielersStimmtSofort) {
+    // Per game first: in a fresh window player 2's label still shows its
+    // design caption.
+    for (bool proSpiel : {true, false}) {
+        SCOPED_TRACE(proSpiel);
+        ZeitTurnier(proSpiel);
+        Klick(21);
+        F->UhrTimer();
+        F->UhrTimer();
+        Klick(17);
+        ASSERT_EQ(F->D.Turnier.AmZug, 2);
+        EXPECT_TRUE(Sichtbar(F->sek2));
+        EXPECT_FALSE(Sichtbar(F->Sek1));
+        EXPECT_EQ(F->sek2->text(), "30 Sek.");
+        EXPECT_EQ(F->Sek1->text(), "28 Sek.");
+    }
+}
+
+TEST_F(Spielablauf, SiegerdialogMitNamePlatzUndPunkten) {
+    Setze(F->D.Turnier.Name1, "J\xfcrgen");
     Setze(F->D.Turnier.Name2, "Bernd");
     struct Fall {
         std::uint8_t gegner, sieger;
         const char* name;
-    } faelle[] = {{0, 1, "Anna"}, {0, 2, "der Computer"}, {1, 2, "Bernd"}, {1, 1, "Anna"}};
+    } faelle[] = {{0, 2, "der Computer"}, {1, 2, "Bernd"}, {1, 1, "Jürgen"}};
     for (const auto& f : faelle) {
         F->D.Turnier.Gegner = f.gegner;
         QString gesehen;
@@ -97,88 +118,91 @@ TEST_F(Spielablauf, SiegerNameUndPlatzDesSiegerdialogs) {
             ort = d.pos();
             return ModalResult::Nein;
         });
-        F->SpielEnde(f.sieger);
-        EXPECT_EQ(gesehen, f.name);
+        F->Zeige(F->Ablauf.SpielEnde(f.sieger));
+        EXPECT_EQ(gesehen, QString::fromUtf8(f.name));
         QRect r = F->frameGeometry();
         EXPECT_EQ(ort, QPoint(r.x() + (r.width() - 290) / 2, r.y() + (r.height() - 190) / 2));
     }
-    EXPECT_EQ(F->D.Turnier.Punkte1, 2);
-    EXPECT_EQ(F->D.Turnier.Punkte2, 2);
-    EXPECT_EQ(F->PSpielstand->Caption, "2 : 2");
+    EXPECT_EQ(F->PSpielstand->Caption, "1 : 2");
+    // Yes begins the next game, shown at once.
+    F->D.Turnier.Gegner = 1;
+    Antworten.push_back(Ergebnis(ModalResult::Ja));
+    F->Zeige(F->Ablauf.SpielEnde(1));
+    EXPECT_EQ(F->D.Turnier.SpielNr, 2);
+    EXPECT_TRUE(Sichtbar(F->SFarbe2));
+    EXPECT_FALSE(Sichtbar(F->SFarbe1));
 }
 
-TEST_F(Spielablauf, JaStartetDasNaechsteSpielMitWechselndemBeginner) {
-    ZweiMenschen(0, 0);
-    std::vector<int> beginner{F->D.Turnier.AmZug};
-    for (int spiel = 2; spiel <= 4; ++spiel) {
-        Antworten.push_back(Ergebnis(ModalResult::Ja));
-        F->SpielEnde(1);
-        beginner.push_back(F->D.Turnier.AmZug);
-        EXPECT_EQ(F->D.Turnier.SpielNr, spiel);
-        EXPECT_EQ(Bild(F->D.Turnier), "22222/2...2/...../1...1/11111");
-    }
-    EXPECT_EQ(beginner, (std::vector<int>{1, 2, 1, 2}));
-}
-
-TEST_F(Spielablauf, ComputerEroeffnetWennErBeginnt) {
+TEST_F(Spielablauf, DerTimerFolgtDerUhrDesAblaufs) {
+    // The computer opens game 2: its move is shown and the timer runs.
     F->D.Turnier.Gegner = 0;
-    F->D.Turnier.SpielNr = 1;
-    F->NextGame();
-    EXPECT_EQ(F->D.Turnier.AmZug, 2);
+    F->Zeige(F->Ablauf.NextGame());
     EXPECT_TRUE(F->Uhr.isActive());
-    EXPECT_NE(F->D.Startfeld, 0);
-    // The next tick makes the announced move and hands the turn over.
-    const auto von = F->D.Startfeld, nach = F->D.Zielfeld;
+    EXPECT_EQ(F->Uhr.interval(), 1000);
     F->UhrTimer();
     EXPECT_FALSE(F->Uhr.isActive());
-    EXPECT_EQ(F->D.Turnier.Brett[von], 0);
-    EXPECT_EQ(F->D.Turnier.Brett[nach], 2);
     EXPECT_EQ(F->D.Turnier.AmZug, 1);
-    EXPECT_EQ(F->D.Startfeld, 0);
-}
-
-TEST_F(Spielablauf, ZeitAblaufBeendetDasSpielFuerDenAnderen) {
-    for (std::uint8_t amZug : {1, 2}) {
-        SCOPED_TRACE(amZug);
-        ZweiMenschen(1, 10);
-        F->D.Turnier.SpielNr = amZug == 1 ? 0 : 1;
-        F->NextGame();
-        ASSERT_EQ(F->D.Turnier.AmZug, amZug);
-        QLabel* label = amZug == 1 ? F->Sek1 : F->sek2;
-        EXPECT_EQ(label->text(), "10 Sek.");
-        F->Uhr.start();
-        for (int tick = 1; tick <= 10; ++tick) {
-            F->UhrTimer();
-            EXPECT_EQ(label->text(), QString("%1 Sek.").arg(10 - tick));
-        }
-        const int p1 = F->D.Turnier.Punkte1, p2 = F->D.Turnier.Punkte2;
-        Antworten.push_back(Ergebnis(ModalResult::Nein));
-        F->UhrTimer(); // tick 11
+    EXPECT_EQ(K.Effekte, std::vector<std::string>{"ton2.wav"});
+    // A time-out, tick by tick, ends in the victory dialog.
+    ZeitTurnier(false);
+    Klick(13);
+    EXPECT_TRUE(F->Uhr.isActive());
+    for (int tick = 1; tick <= 30; ++tick) F->UhrTimer();
+    EXPECT_EQ(F->Sek1->text(), "0 Sek.");
+    Antworten.push_back([&](QDialog&) {
         EXPECT_FALSE(F->Uhr.isActive());
-        EXPECT_EQ(F->D.Turnier.Punkte1, p1 + (amZug == 2));
-        EXPECT_EQ(F->D.Turnier.Punkte2, p2 + (amZug == 1));
-    }
+        return ModalResult::Nein;
+    });
+    F->UhrTimer();
+    EXPECT_TRUE(Antworten.empty());
+    EXPECT_EQ(F->PSpielstand->Caption, "0 : 1");
+    EXPECT_FALSE(F->Uhr.isActive());
 }
 
-TEST_F(Spielablauf, ProZugSetztZurueckProSpielLaeuftWeiter) {
-    for (std::uint8_t modus : {1, 2}) {
-        SCOPED_TRACE(modus);
-        ZweiMenschen(modus, 30);
-        F->D.Turnier.SpielNr = 0;
-        F->NextGame();
-        F->D.Turnier.Restzeit2 = 12; // what player 2 has left from his last turn
-        F->UhrTimer();
-        F->UhrTimer();
-        EXPECT_EQ(F->D.Turnier.Restzeit1, 28);
-        F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[21].X + 10, FeldPos[21].Y + 10);
-        F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[17].X + 10, FeldPos[17].Y + 10);
-        ASSERT_EQ(F->D.Turnier.AmZug, 2);
-        EXPECT_EQ(F->D.Turnier.Restzeit2, modus == 1 ? 30 : 12);
-        EXPECT_TRUE(F->sek2->isVisibleTo(F.get()));
-        EXPECT_FALSE(F->Sek1->isVisibleTo(F.get()));
-        // The clock runs on through the change of turn.
-        EXPECT_TRUE(F->Uhr.isActive());
-    }
+// No time runs out and no computer move is made behind a dialog: every
+// modal dialog opened during a game holds the clock and puts it back.
+TEST_F(Spielablauf, DialogeHaltenDieUhrAn) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("t.SAV");
+    ASSERT_TRUE(SchreibeTurnierdatei(datei.toStdString(), F->D.Turnier));
+    ZeitTurnier(false);
+    Klick(13);
+    ASSERT_TRUE(F->Uhr.isActive());
+    auto haelt = [&] { EXPECT_FALSE(F->Uhr.isActive()); };
+    // Cancelled file dialogs, the info dialog, a message box, the settings
+    // dialog left with its back button.
+    P.WaehleDatei = [&](const DateiDialogWunsch&) {
+        haelt();
+        return QString();
+    };
+    F->LoadGameClick();
+    F->SaveGameClick();
+    Antworten.push_back([&](QDialog& d) {
+        haelt();
+        EXPECT_NE(dynamic_cast<TInfoBox*>(&d), nullptr);
+        return ModalResult::Ok;
+    });
+    F->InfoClick();
+    P.Meldung = [&](const QString&, const QString&, std::optional<QPoint>) { haelt(); };
+    K.MusikOk = false;
+    F->SoundAnClick();
+    Antworten.push_back([&](QDialog&) {
+        haelt();
+        return ModalResult::Abbrechen;
+    });
+    F->NewGameClick();
+    EXPECT_TRUE(Antworten.empty());
+    EXPECT_TRUE(F->Uhr.isActive());
+    EXPECT_EQ(F->D.Turnier.Restzeit1, 30);
+    // A save held it too and puts it back; a load ends it.
+    P.WaehleDatei = [&](const DateiDialogWunsch&) {
+        haelt();
+        return datei;
+    };
+    F->SaveGameClick();
+    EXPECT_TRUE(F->Uhr.isActive());
+    F->LoadGameClick();
+    EXPECT_FALSE(F->Uhr.isActive());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The language menu and what a language changes, on a real main window in a
 // working directory of its own.
 #include "Fixture.h"
+#include "Testdaten.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
 
@@ -28,7 +29,7 @@ class Sprachwahl : public HauptfensterTest {
 
     // The language file we ship, with its first lines replaced.
     void Sprachdatei(const QByteArray& kopf) {
-        QFile quelle(QString(WUPE_TESTDATEN) + "/../assets/sprache.ini");
+        QFile quelle(QString::fromStdString(Testdaten("../assets/sprache.ini").string()));
         ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
         QByteArray inhalt = quelle.readAll();
         inhalt = kopf + inhalt.mid(inhalt.indexOf("[Hilfedatei]"));

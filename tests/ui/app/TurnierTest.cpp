@@ -76,7 +76,7 @@ TEST_F(Turnierfluss, ZurueckLaesstSpielUndUhrWieSieWaren) {
     F->D.Turnier.Gegner = 1;
     F->D.Turnier.Zeitmodus = 2;
     F->D.Turnier.Restzeit1 = 77;
-    F->Uhr.start();
+    LaufendeUhr(true);
     const TTurnier vorher = F->D.Turnier;
     Antworten.push_back(Ergebnis(ModalResult::Abbrechen));
     F->NewGameClick();
@@ -106,11 +106,17 @@ TEST_F(Turnierfluss, FehlendeMusikdateiMeldetUndNimmtDenHakenWeg) {
               "Datei " + QDir::currentPath() + "/sound.mid\r\rkonnte nicht gefunden werden.");
     QRect r = F->frameGeometry();
     EXPECT_EQ(Meldungen[0].Ecke, QPoint(r.x() + 150, r.y() + 180));
+    // Off in the record too: the next dialog does not try again, and a
+    // saved tournament does not bring the music back on.
     EXPECT_FALSE(F->SoundAn->isChecked());
-    EXPECT_EQ(F->D.Turnier.MitMusik, 1);
+    EXPECT_EQ(F->D.Turnier.MitMusik, 0);
+    Antworten.push_back(Ergebnis(ModalResult::Abbrechen));
+    F->NewGameClick();
+    EXPECT_EQ(Meldungen.size(), 1u);
     // Switching it on again tries again.
     F->SoundAnClick();
     EXPECT_EQ(Meldungen.size(), 2u);
+    EXPECT_EQ(F->D.Turnier.MitMusik, 0);
 }
 
 TEST_F(Turnierfluss, TonAnSpiegeltDenHakenInsTurnier) {

@@ -1,8 +1,8 @@
 // Composing the board: stones, selection and hint markers, the keyboard frame
 // and the computer's announced move, read back from the pixels.
 #include "display/Spielfeld.h"
+#include "game/Brettbild.h"
 #include "game/Tabellen.h"
-#include "unit/game/Brettbild.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,5 +1,5 @@
 #include "ai/Analyse.h"
-#include "unit/game/Brettbild.h"
+#include "game/Brettbild.h"
 
 #include <gtest/gtest.h>
 

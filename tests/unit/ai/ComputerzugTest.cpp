@@ -1,6 +1,7 @@
 #include "KiHilfe.h"
+#include "game/Brettbild.h"
 #include "game/Spielende.h"
-#include "unit/game/Brettbild.h"
+#include "game/Zuege.h"
 
 #include <gtest/gtest.h>
 
@@ -225,17 +226,12 @@ TEST(Computerzug, FestePartieGibtFesteZugfolge) {
             if (am == 2) {
                 ASSERT_TRUE(WaehleComputerZug(t, daten, richtungen, std::ref(folge), von, nach));
             } else {
-                for (std::uint8_t feld = 1; feld <= 25 && !von; ++feld)
-                    if (t.Brett[feld] == 1 && ZugMoeglich(t, feld, 1, richtungen))
-                        for (int d = 1; d <= 8 && !von; ++d)
-                            if (richtungen[d]) {
-                                von = feld;
-                                nach = static_cast<std::uint8_t>(feld + Richtung[d]);
-                            }
-                ASSERT_NE(von, 0);
+                const auto zuege1 = LegaleZuege(t, 1);
+                ASSERT_FALSE(zuege1.empty());
+                von = zuege1[0].Von;
+                nach = zuege1[0].Nach;
             }
-            t.Brett[von] = t.Brett[nach];
-            t.Brett[nach] = am;
+            FuehreZugAus(t, von, nach);
             zuege += (zuege.empty() ? "" : " ") + std::to_string(von) + "-" + std::to_string(nach);
         }
         EXPECT_EQ(zuege, f.Zuege);

@@ -5,7 +5,7 @@
 #include "KiHilfe.h"
 #include "ai/Stellungsregeln.h"
 #include "ai/Tauschwerte.h"
-#include "unit/game/Brettbild.h"
+#include "game/Brettbild.h"
 
 #include <gtest/gtest.h>
 

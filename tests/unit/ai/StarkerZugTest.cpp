@@ -1,9 +1,9 @@
 #include "ai/StarkerZug.h"
 #include "ai/Suchstellung.h"
+#include "game/Brettbild.h"
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
 #include "game/Zugregeln.h"
-#include "unit/game/Brettbild.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The exchange scores and every position rule, each on a board where it
 // holds and on one where it just fails.
 #include "KiHilfe.h"
-#include "unit/game/Brettbild.h"
+#include "game/Brettbild.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // included, so that a byte lost or moved anywhere shows.
 #pragma once
 
+#include "game/Brettbild.h"
 #include "game/Turnier.h"
-#include "unit/game/Brettbild.h"
 
 #include <cstring>
 #include <vector>

@@ -1,3 +1,4 @@
+#include "Testdaten.h"
 #include "files/Turnierdatei.h"
 #include "unit/files/Testdatensatz.h"
 
@@ -166,9 +167,7 @@ TEST(PruefeTurnierDaten, HarmloseWerteWerdenUebernommen) {
 
 // The seed files of the fuzzer: each name says what the file must give.
 TEST(PruefeTurnierDaten, Korpus) {
-    const char* testdaten = std::getenv("WUPE_TESTDATEN");
-    const std::filesystem::path ordner =
-        testdaten ? std::filesystem::path(testdaten) / "unit/files/korpus" : "korpus";
+    const std::filesystem::path ordner = Testdaten("unit/files/korpus");
     const std::map<std::string, LadeErgebnis> arten = {
         {"ok", LadeErgebnis::Ok},
         {"kurz", LadeErgebnis::LesenFehlgeschlagen},

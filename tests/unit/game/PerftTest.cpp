@@ -1,5 +1,5 @@
-#include "unit/game/Perft.h"
-#include "unit/game/Brettbild.h"
+#include "game/Perft.h"
+#include "game/Brettbild.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "game/Zugregeln.h"
+#include "game/Brettbild.h"
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
-#include "unit/game/Brettbild.h"
+#include "game/Zuege.h"
 
 #include <gtest/gtest.h>
 
@@ -222,13 +223,14 @@ TEST(ZugMoeglich, ZufallsspieleUnterAllenRegeln) {
                 }
                 TRichtungen r;
                 ASSERT_EQ(KannZiehen(t, am, r), !moeglich.empty()) << Bild(t);
+                ASSERT_EQ(LegaleZuege(t, am).size(), moeglich.size()) << Bild(t);
                 if (moeglich.empty()) break;
 
                 auto [quelle, d] = moeglich[zufall() % moeglich.size()];
                 int ziel = quelle + Richtung[d];
                 ASSERT_EQ(ziel, Nachbar(quelle, d)) << quelle << " direction " << d;
-                t.Brett[quelle] = t.Brett[ziel];
-                t.Brett[ziel] = am;
+                ASSERT_TRUE(FuehreZugAus(t, static_cast<std::uint8_t>(quelle),
+                                         static_cast<std::uint8_t>(ziel)));
 
                 ASSERT_EQ(t.Brett[0], -1);
                 ASSERT_EQ(std::count(t.Brett + 1, t.Brett + 26, 1), 7) << Bild(t);

@@ -1,4 +1,5 @@
 #include "lang/Sprachen.h"
+#include "Testdaten.h"
 #include "lang/IniDatei.h"
 #include "unit/lang/TempOrdner.h"
 
@@ -160,11 +161,7 @@ TEST(Hilfedokument, NameOhneRuecksichtAufGrossschreibung) {
 // the built-in texts, and the layouts the dialogs rely on.
 class AusgelieferteSprachdatei : public ::testing::Test {
   protected:
-    std::string pfad = Testdaten() + "/../assets/sprache.ini";
-
-    // The tests folder, as the build names it (a compiler cache may make
-    // __FILE__ relative).
-    static std::string Testdaten() { return WUPE_TESTDATEN; }
+    std::string pfad = Testdaten("../assets/sprache.ini").string();
 
     std::string Text(std::string_view sektion, const Sprache& s) {
         return LiesIniWert(pfad, sektion, s.Schluessel, "<fehlt>");

@@ -1,4 +1,5 @@
 #include "sound/MidiPruefung.h"
+#include "Testdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -119,10 +120,7 @@ TEST(MidiPruefung, NimmtNurWohlgeformteDateienMitLaengeAn) {
 namespace {
 
 Bytes LiesAsset(const char* name) {
-    // The build names the tests' folder; __FILE__ may be relative to a
-    // compiler cache's base folder and then points nowhere from here.
-    const auto tests = std::filesystem::path(WUPE_TESTDATEN);
-    const auto pfad = tests / ".." / "assets" / name;
+    const auto pfad = Testdaten("../assets") / name;
     std::ifstream ein(pfad, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(ein), {});
 }

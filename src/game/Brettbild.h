@@ -1,4 +1,5 @@
-// Test positions from five-line pictures of the board, e.g.
+// Positions from five-line pictures of the board, for tests, benchmarks and
+// tools, e.g.
 // "22222/2...2/...../1...1/11111": rows from the top, '1' and '2' for the
 // players' stones, '.' for an empty point.
 #pragma once

@@ -1,0 +1,243 @@
+#include "game/Turnierablauf.h"
+
+#include "game/Spielende.h"
+#include "game/Tabellen.h"
+#include "game/Zuege.h"
+
+namespace {
+
+void Stoppe(Turnierablauf& a, Folgen& f) {
+    a.UhrLaeuft = false;
+    f.Uhr = Uhrbefehl::Stoppen;
+}
+
+} // namespace
+
+void Folgen::Dazu(const Folgen& spaeter) {
+    if (spaeter.Effekt) Effekt = spaeter.Effekt;
+    if (spaeter.Uhr == Uhrbefehl::Starten && Uhr == Uhrbefehl::Stoppen)
+        Uhr = Uhrbefehl::Neustarten; // stopped, then started: a fresh second
+    else if (spaeter.Uhr != Uhrbefehl::Lassen)
+        Uhr = spaeter.Uhr;
+    LeistenNeu |= spaeter.LeistenNeu;
+    AmZugNeu |= spaeter.AmZugNeu;
+    ZeitNeu |= spaeter.ZeitNeu;
+    PunkteNeu |= spaeter.PunkteNeu;
+    Neuzeichnen |= spaeter.Neuzeichnen;
+    if (spaeter.Sieger) Sieger = spaeter.Sieger;
+}
+
+Zuganzeige ZuganzeigeVon(const TTurnier& t) {
+    Zuganzeige z;
+    if (t.AmZug != 1 && t.AmZug != 2) return z;
+    z.Balken = t.AmZug;
+    if (t.Zeitmodus != 0) {
+        z.Zeitlabel = t.AmZug;
+        z.Sekunden = t.AmZug == 1 ? t.Restzeit1 : t.Restzeit2;
+    }
+    return z;
+}
+
+std::string SiegerName(const TTurnier& t, std::uint8_t sieger) {
+    if (sieger == 1) return Text(t.Name1);
+    return t.Gegner == 0 ? NameDesComputers : Text(t.Name2);
+}
+
+Folgen Turnierablauf::Mausklick(bool linkeTaste, std::uint8_t feld) {
+    Folgen f;
+    if (S.Turnier.AmZug == 1 && linkeTaste) {
+        f = WaehleOderZiehe(feld, 1);
+        // The victory dialog comes first; its yes begins the next game.
+        if (f.Sieger) return f;
+    }
+    if (S.Turnier.Gegner == 0 && S.Turnier.AmZug == 2 && !UhrLaeuft) f.Dazu(ComputerZug());
+    return f;
+}
+
+Folgen Turnierablauf::TasteGedrueckt(int taste) {
+    const TTurnier& t = S.Turnier;
+    if (t.Gegner != 1 || t.AmZug != 2) return {};
+    Folgen f;
+    // The cursor wraps around within its row or column.
+    std::uint8_t& c = S.Cursorfeld;
+    switch (taste) {
+    case Taste::Enter:
+    case Taste::Leertaste:
+        f = WaehleOderZiehe(c, 2);
+        break;
+    case Taste::Esc:
+        S.Startfeld = 0;
+        break;
+    case Taste::Links:
+    case Taste::Ziffer4:
+        c = c % 5 == 1 ? c + 4 : c - 1;
+        break;
+    case Taste::Hoch:
+    case Taste::Ziffer5:
+        c = c <= 5 ? c + 20 : c - 5;
+        break;
+    case Taste::Rechts:
+    case Taste::Ziffer6:
+        c = c % 5 == 0 ? c - 4 : c + 1;
+        break;
+    case Taste::Runter:
+    case Taste::Ziffer2:
+        c = c >= 21 ? c - 20 : c + 5;
+        break;
+    default:
+        break;
+    }
+    f.Neuzeichnen = true;
+    return f;
+}
+
+Folgen Turnierablauf::WaehleOderZiehe(std::uint8_t feld, std::uint8_t spieler) {
+    TTurnier& t = S.Turnier;
+    Folgen f;
+    if (S.Startfeld == 0) {
+        if (t.Zeitmodus != 0 && !UhrLaeuft) {
+            UhrLaeuft = true;
+            f.Uhr = Uhrbefehl::Starten;
+        }
+        S.Startfeld = feld <= 25 ? feld : 0;
+        if (t.Brett[S.Startfeld] != spieler || !ZugMoeglich(t, S.Startfeld, spieler, S.Richtungen))
+            S.Startfeld = 0;
+        else
+            f.Effekt = TonAuswahl;
+        f.Neuzeichnen = true;
+        return f;
+    }
+    S.Zielfeld = feld;
+    for (int d = 1; d <= 8; ++d) {
+        if (S.Startfeld + Richtung[d] == S.Zielfeld && S.Richtungen[d] == 1) {
+            f.Effekt = TonZug;
+            FuehreZugAus(t, S.Startfeld, S.Zielfeld);
+            S.Startfeld = 0;
+            f.Dazu(SpielerWechsel());
+            return f;
+        }
+    }
+    S.Startfeld = 0;
+    f.Neuzeichnen = true;
+    return f;
+}
+
+Folgen Turnierablauf::UhrTimer() {
+    TTurnier& t = S.Turnier;
+    Folgen f;
+    if (t.Gegner == 1) {
+        if (t.AmZug != 1 && t.AmZug != 2) return f;
+        std::int32_t& rest = t.AmZug == 1 ? t.Restzeit1 : t.Restzeit2;
+        if (rest <= 0) return SpielEnde(t.AmZug == 1 ? 2 : 1);
+        --rest;
+        f.ZeitNeu = true;
+        return f;
+    }
+    // Completing the computer's announced move. Without one there is
+    // nothing to complete, and the clock has no business running.
+    if (!FuehreZugAus(t, S.Startfeld, S.Zielfeld)) {
+        Stoppe(*this, f);
+        return f;
+    }
+    S.Startfeld = 0;
+    f.Effekt = TonZug;
+    f.Neuzeichnen = true;
+    Stoppe(*this, f);
+    f.Dazu(SpielerWechsel());
+    return f;
+}
+
+Folgen Turnierablauf::SpielerWechsel() {
+    TTurnier& t = S.Turnier;
+    const std::uint8_t am = t.AmZug == 1 ? 1 : 2;
+    const std::uint8_t naechster = am == 1 ? 2 : 1;
+    if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, S.Richtungen)) return SpielEnde(am);
+    t.AmZug = naechster;
+    // With a limit per move each turn begins with the full time; per game
+    // it goes on from the player's last turn.
+    if (t.Zeitmodus == 1) (naechster == 1 ? t.Restzeit1 : t.Restzeit2) = t.Zeitlimit;
+    S.Startfeld = 0;
+    Folgen f;
+    f.AmZugNeu = true;
+    f.Neuzeichnen = true;
+    return f;
+}
+
+Folgen Turnierablauf::SpielEnde(std::uint8_t sieger) {
+    TTurnier& t = S.Turnier;
+    Folgen f;
+    Stoppe(*this, f);
+    // A score stops at its largest value instead of wrapping to zero.
+    std::uint16_t& punkte = sieger == 1 ? t.Punkte1 : t.Punkte2;
+    if (punkte < 65535) ++punkte;
+    f.PunkteNeu = true;
+    f.Neuzeichnen = true;
+    f.Sieger = sieger;
+    return f;
+}
+
+Folgen Turnierablauf::NextGame() {
+    TTurnier& t = S.Turnier;
+    Folgen f;
+    S.Cursorfeld = 1;
+    S.Startfeld = 0;
+    S.Zielfeld = 0;
+    Stoppe(*this, f);
+    // The byte wraps after 255 games; odd and even still alternate.
+    ++t.SpielNr;
+    t.AmZug = t.SpielNr % 2 == 1 ? 1 : 2;
+    t.Restzeit1 = t.Zeitlimit;
+    t.Restzeit2 = t.Zeitlimit;
+    for (int i = 0; i < 26; ++i) t.Brett[i] = Startbrett[i];
+    f.AmZugNeu = true;
+    f.Neuzeichnen = true;
+    if (t.Gegner == 0 && t.AmZug == 2 && !UhrLaeuft) f.Dazu(ComputerZug());
+    return f;
+}
+
+Folgen Turnierablauf::NeuesTurnier(bool mitTon, bool mitMusik, bool mitZughilfe) {
+    TTurnier& t = S.Turnier;
+    Setze(t.Kennung, "WU-PE");
+    t.SpielNr = 0;
+    t.AmZug = 1;
+    t.Punkte1 = 0;
+    t.Punkte2 = 0;
+    t.Restzeit1 = t.Zeitlimit;
+    t.Restzeit2 = t.Zeitlimit;
+    t.MitTon = mitTon ? 1 : 0;
+    t.MitMusik = mitMusik ? 1 : 0;
+    t.MitZughilfe = mitZughilfe ? 1 : 0;
+    Folgen f;
+    f.LeistenNeu = true;
+    f.Dazu(NextGame());
+    return f;
+}
+
+Folgen Turnierablauf::NachDemLaden() {
+    TTurnier& t = S.Turnier;
+    Folgen f;
+    S.Cursorfeld = 1;
+    S.Startfeld = 0;
+    S.Zielfeld = 0;
+    Stoppe(*this, f);
+    // Per move every turn begins afresh; per game the saved times stay.
+    if (t.Zeitmodus == 1) {
+        t.Restzeit1 = t.Zeitlimit;
+        t.Restzeit2 = t.Zeitlimit;
+    }
+    f.LeistenNeu = true;
+    f.Neuzeichnen = true;
+    return f;
+}
+
+Folgen Turnierablauf::ComputerZug() {
+    Folgen f;
+    std::uint8_t von = 0, nach = 0;
+    if (!Computer || !Computer(S.Turnier, S.Richtungen, von, nach)) return f;
+    S.Startfeld = von;
+    S.Zielfeld = nach;
+    UhrLaeuft = true;
+    f.Uhr = Uhrbefehl::Neustarten;
+    f.Neuzeichnen = true;
+    return f;
+}

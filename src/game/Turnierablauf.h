@@ -1,0 +1,110 @@
+// The flow of a tournament: selecting and moving, the change of turn, every
+// way a game ends, the next game, a new or a loaded tournament, the
+// one-second clock, the keyboard cursor and the computer's turn. Each step is
+// a plain function of the state; what the window has to show or do comes
+// back as Folgen, never as a call into the window.
+#pragma once
+
+#include "game/Spieldaten.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The Windows virtual-key codes the keyboard control answers to.
+namespace Taste {
+inline constexpr int Enter = 13;
+inline constexpr int Leertaste = 32;
+inline constexpr int Esc = 27;
+inline constexpr int Links = 37;
+inline constexpr int Hoch = 38;
+inline constexpr int Rechts = 39;
+inline constexpr int Runter = 40;
+// The keypad's digits (Num Lock on) are Ziffer0 + digit. Its cross is 4, 6,
+// 2 and 5, not 8, for up.
+inline constexpr int Ziffer0 = 96;
+inline constexpr int Ziffer2 = 98;
+inline constexpr int Ziffer4 = 100;
+inline constexpr int Ziffer5 = 101;
+inline constexpr int Ziffer6 = 102;
+} // namespace Taste
+
+// Effect sounds of the moves.
+inline constexpr const char* TonAuswahl = "ton1.wav"; // a stone selected
+inline constexpr const char* TonZug = "ton2.wav";     // a move made
+
+// How the victory dialog names the computer when it has won; no player name
+// can be this long.
+inline constexpr const char* NameDesComputers = "der Computer";
+
+// The computer's choice of a move of player 2 on t.Brett; false when it has
+// none. `richtungen` is scratch for the move tests.
+using Zugwahl = std::function<bool(const TTurnier& t, TRichtungen& richtungen, std::uint8_t& von,
+                                   std::uint8_t& nach)>;
+
+enum class Uhrbefehl : std::uint8_t {
+    Lassen,     // leave it as it is
+    Starten,    // start it unless it runs
+    Neustarten, // start it with a full second from now
+    Stoppen,
+};
+
+// What the window does after a step, in this order: play the effect, set the
+// clock, rewrite the bars, repaint the board, show the victory dialog.
+struct Folgen {
+    const char* Effekt = nullptr; // when sound effects are on
+    Uhrbefehl Uhr = Uhrbefehl::Lassen;
+    bool LeistenNeu = false; // both bars rewritten from the record
+    bool AmZugNeu = false;   // colour bar and time label as ZuganzeigeVon says
+    bool ZeitNeu = false;    // the caption of the running time label
+    bool PunkteNeu = false;  // the score caption
+    bool Neuzeichnen = false;
+    std::uint8_t Sieger = 0; // a game is won; the victory dialog's yes calls NextGame
+
+    // What a later step adds to these.
+    void Dazu(const Folgen& spaeter);
+};
+
+// The colour bar and time label that show whose turn it is.
+struct Zuganzeige {
+    std::uint8_t Balken = 0;    // colour bar of player 1 or 2; 0 neither
+    std::uint8_t Zeitlabel = 0; // time label of player 1 or 2; 0 neither
+    std::int32_t Sekunden = 0;  // what that label shows
+};
+Zuganzeige ZuganzeigeVon(const TTurnier& t);
+
+// The winner as the victory dialog names him, in Windows-1252.
+std::string SiegerName(const TTurnier& t, std::uint8_t sieger);
+
+struct Turnierablauf {
+    Turnierablauf(Spielstand& stand, Zugwahl computer) : S(stand), Computer(std::move(computer)) {}
+
+    Spielstand& S;
+    Zugwahl Computer;
+    // Whether the one-second clock runs. The window's timer follows it,
+    // except while a dialog holds it.
+    bool UhrLaeuft = false;
+
+    // Player 1's mouse on `feld` (0 beside every point); also where a
+    // pending computer turn is set off.
+    Folgen Mausklick(bool linkeTaste, std::uint8_t feld);
+    // Player 2's keyboard, by virtual-key code.
+    Folgen TasteGedrueckt(int taste);
+    // The first input selects a stone of `spieler` that can move; the second
+    // moves it to `feld`, or drops the selection.
+    Folgen WaehleOderZiehe(std::uint8_t feld, std::uint8_t spieler);
+    // One tick: a second of thinking time, or the computer's announced move.
+    Folgen UhrTimer();
+    // After a move: a win, or the other player's turn.
+    Folgen SpielerWechsel();
+    // Counts the point (the score stops at 65535) and asks for the dialog.
+    Folgen SpielEnde(std::uint8_t sieger);
+    Folgen NextGame();
+    // A tournament begun from the settings dialog; the flags are the
+    // option menu's check marks.
+    Folgen NeuesTurnier(bool mitTon, bool mitMusik, bool mitZughilfe);
+    // A tournament taken over from a file goes on where it stood.
+    Folgen NachDemLaden();
+    // The computer chooses, the board shows it, the next tick makes it.
+    Folgen ComputerZug();
+};
