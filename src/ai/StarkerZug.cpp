@@ -16,6 +16,11 @@ constexpr int MattGrenze = 29000;
 constexpr int Unendlich = 32000;
 constexpr int MaxPly = 64;
 constexpr std::size_t TabellenGroesse = 1u << 16;
+// The searching side's score for going back to a position seen before: a
+// small loss on the evaluation's own scale, not a score relative to where it
+// stands. Tried both ways against the normal computer; the fixed score won
+// more games, by far under the classic rules.
+constexpr int Verachtung = 20;
 
 enum : std::uint8_t { Exakt = 1, Untergrenze = 2, Obergrenze = 3 };
 
@@ -42,7 +47,7 @@ class TSuche {
   public:
     TSuche(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
            TStarkeDaten& daten, std::uint32_t budget)
-        : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget) {
+        : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget), Ich(spieler) {
         for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
         std::sort(Frueher.begin(), Frueher.end());
     }
@@ -60,6 +65,7 @@ class TSuche {
     TSuchstellung S;
     TStarkeDaten& D;
     std::uint32_t Budget;
+    std::uint8_t Ich;
     bool Abbruch = false;
     std::array<std::array<TZug, 2>, MaxPly> Killer{};
     std::array<std::array<int, 26>, 26> Historie{};
@@ -68,8 +74,7 @@ class TSuche {
 };
 
 // A position seen before in the game or on the way here, with the same side
-// to move. The game has no draw, so going round in circles only postpones:
-// it scores as even, and a side that stands better looks for another way.
+// to move. The game has no draw, so going round in circles only postpones.
 bool TSuche::Wiederholt(int ply) const {
     for (int p = ply - 2; p >= 0; p -= 2)
         if (Pfad[p] == S.Schluessel) return true;
@@ -106,12 +111,12 @@ int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
     // The side that has just moved wins by the home points first, then by
     // leaving this side without a step.
     if (VorgaengerHatHeim(S)) return -(Matt - ply);
-    if (Wiederholt(ply)) return 0;
+    if (Wiederholt(ply)) return S.AmZug == Ich ? -Verachtung : Verachtung;
     Pfad[ply] = S.Schluessel;
     TZugliste zuege;
     const int n = Zuege(S, zuege);
     if (n == 0) return -(Matt - ply);
-    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S);
+    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S, Ich);
 
     TTabellenEintrag& e = Eintrag();
     TZug tabellenZug{};

@@ -10,6 +10,18 @@ constexpr int ImZiel = 25;    // extra for a stone on one of the other side's ho
 constexpr int ProZug = 4;     // per legal step
 constexpr int Blockiert = 12; // per stone without a step
 
+// What the searching side expects of its opponent, who tends to step
+// forward whenever it can: its stones still at home keep the last home
+// points closed, less so when a step forward is open to them.
+constexpr int GegnerDaheim = 15;
+constexpr int GegnerOffen = 8;
+// Under the classic rules a locked-up game is won by leaving the opponent
+// without a step: every step and every free stone it keeps counts against.
+// Straight and sideways steps or exchanges leave too many ways out for
+// this to pay, so there it stays off.
+constexpr int GegnerZug = 8;
+constexpr int GegnerBlockiert = 20;
+
 // The value of a player-2 stone on each cell. Player 1's board is the same
 // turned half round, cell n becoming 26 - n, which maps the home points and
 // the move rules onto each other.
@@ -20,19 +32,33 @@ constexpr std::array<int, 26> Feldwert = [] {
     return w;
 }();
 
-int Seite(const TSuchstellung& s, std::uint8_t spieler) {
+int Seite(const TSuchstellung& s, std::uint8_t spieler, const TBeweglichkeit& b) {
     int wert = 0;
     for (TFelder m = s.Steine[spieler]; m != 0; m &= m - 1) {
         const int feld = std::countr_zero(m) + 1;
         wert += Feldwert[spieler == 2 ? feld : 26 - feld];
     }
-    const TBeweglichkeit b = Beweglichkeit(s, spieler);
     const int blockiert = std::popcount(s.Steine[spieler] & ~b.Bewegliche);
     return wert + ProZug * b.Zuege - Blockiert * blockiert;
 }
 
+// From the searching side's view.
+int Erwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit& b) {
+    const TFelder daheim = s.Steine[gegner] & HeimFelder(gegner);
+    int wert =
+        -GegnerDaheim * std::popcount(daheim) + GegnerOffen * std::popcount(daheim & b.Vorwaerts);
+    if (!s.Senkrecht && !s.Waagerecht && !s.Tausch)
+        wert += -GegnerZug * b.Zuege +
+                GegnerBlockiert * std::popcount(s.Steine[gegner] & ~b.Bewegliche);
+    return wert;
+}
+
 } // namespace
 
-int Stellungswert(const TSuchstellung& s) {
-    return Seite(s, s.AmZug) - Seite(s, static_cast<std::uint8_t>(3 - s.AmZug));
+int Stellungswert(const TSuchstellung& s, std::uint8_t ich) {
+    const std::uint8_t am = s.AmZug, anderer = static_cast<std::uint8_t>(3 - am);
+    const TBeweglichkeit bAm = Beweglichkeit(s, am), bAnderer = Beweglichkeit(s, anderer);
+    const int wert = Seite(s, am, bAm) - Seite(s, anderer, bAnderer);
+    const int erwartung = ich == am ? Erwartung(s, anderer, bAnderer) : -Erwartung(s, am, bAm);
+    return wert + erwartung;
 }

@@ -6,5 +6,8 @@
 
 #include "ai/Suchstellung.h"
 
-// Points for the side to move minus points for the other side.
-int Stellungswert(const TSuchstellung& s);
+#include <cstdint>
+
+// Points for the side to move minus points for the other side, plus what
+// `ich`, the side that searches, expects from how its opponent plays.
+int Stellungswert(const TSuchstellung& s, std::uint8_t ich);

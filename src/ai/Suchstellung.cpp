@@ -123,6 +123,8 @@ TBeweglichkeit Beweglichkeit(const TSuchstellung& s, std::uint8_t spieler) {
         const TFelder z = Ziele(s, spieler, d);
         b.Zuege += std::popcount(z);
         b.Bewegliche |= Schiebe(z, -Richtung[d]);
+        // Player 1 moves up the board (directions 1 to 3), player 2 down.
+        if (spieler == 1 ? d <= 3 : d >= 6) b.Vorwaerts |= Schiebe(z, -Richtung[d]);
     }
     return b;
 }
@@ -138,6 +140,10 @@ void Tausche(TSuchstellung& s, TZug z) {
     }
     s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
     s.Schluessel ^= Spieler2Schluessel;
+}
+
+TFelder HeimFelder(std::uint8_t spieler) {
+    return Heim[spieler];
 }
 
 bool VorgaengerHatHeim(const TSuchstellung& s) {

@@ -37,17 +37,21 @@ TSuchstellung SuchstellungAus(const TTurnier& t, std::uint8_t amZug);
 // The legal steps of the side to move; returns how many.
 int Zuege(const TSuchstellung& s, TZugliste& zuege);
 
-// What `spieler` could do now: how many legal steps, and which of his
-// stones have at least one.
+// What `spieler` could do now: how many legal steps, which of his stones
+// have at least one, and which have one towards the other side's home.
 struct TBeweglichkeit {
     int Zuege = 0;
     TFelder Bewegliche = 0;
+    TFelder Vorwaerts = 0;
 };
 TBeweglichkeit Beweglichkeit(const TSuchstellung& s, std::uint8_t spieler);
 
 // A step swaps the contents of two cells, so the same call takes it back.
 // Both hand the turn to the other side.
 void Tausche(TSuchstellung& s, TZug z);
+
+// The home points of player 1 or 2: the points the other side must fill.
+TFelder HeimFelder(std::uint8_t spieler);
 
 // Whether the side that has just moved holds all the other side's home points.
 bool VorgaengerHatHeim(const TSuchstellung& s);

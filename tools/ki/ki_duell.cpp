@@ -6,6 +6,7 @@
 // under which the rules are the same.
 //
 //   ki_duell [games per rule set = 1000] [move cap = 400] [seed = 1] [budget]
+//            [rule sets to play by their place in the table, e.g. 02; all by default]
 #include "KiPartie.h"
 #include "ai/Computerzug.h"
 #include "ai/StarkerZug.h"
@@ -16,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
     const int obergrenze = argc > 2 ? std::atoi(argv[2]) : 400;
     const unsigned saat = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1;
     const long budget = argc > 4 ? std::atol(argv[4]) : StarkesBudget;
+    // Lets long runs be split over several processes.
+    const std::string auswahl = argc > 5 ? argv[5] : "01234";
     if (spiele <= 0 || obergrenze <= 0 || budget <= 0) {
         std::fprintf(stderr, "usage: ki_duell [games > 0] [move cap > 0] [seed] [budget > 0]\n");
         return 2;
@@ -101,7 +106,9 @@ int main(int argc, char** argv) {
                 budget, spiele, obergrenze, saat);
     std::printf("| rule set | strong wins | normal wins | capped | strong win rate | seconds |\n");
     std::printf("|---|---:|---:|---:|---:|---:|\n");
-    for (const auto& regeln : Regelsaetze) {
+    for (std::size_t nr = 0; nr < std::size(Regelsaetze); ++nr) {
+        if (auswahl.find(static_cast<char>('0' + nr)) == std::string::npos) continue;
+        const TRegelsatz& regeln = Regelsaetze[nr];
         const auto anfang = std::chrono::steady_clock::now();
         int ergebnis[3] = {0, 0, 0}; // capped, strong, normal
         for (int i = 0; i < spiele; ++i) {

@@ -18,6 +18,11 @@ namespace {
 
 using TSchrittMenge = std::set<std::pair<int, int>>;
 
+// Player 1 moves up the board, player 2 down.
+bool Vorwaerts(std::uint8_t spieler, int von, int nach) {
+    return spieler == 1 ? nach < von - 1 : nach > von + 1;
+}
+
 TSchrittMenge NachZugtest(const TTurnier& t, std::uint8_t spieler) {
     TSchrittMenge s;
     TRichtungen r{};
@@ -57,7 +62,15 @@ TEST(Suchstellung, SchritteWieDerZugtest) {
             TSuchstellung s = SuchstellungAus(t, spieler);
             const TSchrittMenge erwartet = NachZugtest(t, spieler);
             ASSERT_EQ(NachSuche(s), erwartet);
-            EXPECT_EQ(Beweglichkeit(s, spieler).Zuege, static_cast<int>(erwartet.size()));
+            const TBeweglichkeit b = Beweglichkeit(s, spieler);
+            EXPECT_EQ(b.Zuege, static_cast<int>(erwartet.size()));
+            TFelder bewegliche = 0, vorwaerts = 0;
+            for (const auto& [von, nach] : erwartet) {
+                bewegliche |= TFelder{1} << (von - 1);
+                if (Vorwaerts(spieler, von, nach)) vorwaerts |= TFelder{1} << (von - 1);
+            }
+            EXPECT_EQ(b.Bewegliche, bewegliche);
+            EXPECT_EQ(b.Vorwaerts, vorwaerts);
             EXPECT_EQ(VorgaengerHatHeim(s), HeimBesetzt(t, static_cast<std::uint8_t>(3 - spieler)));
             if (erwartet.empty()) continue;
             const auto [von, nach] = *std::next(erwartet.begin(), gen() % erwartet.size());
@@ -153,26 +166,30 @@ TEST(StarkerZug, ImmerEinErlaubterSchrittUndWiederholbar) {
     }
 }
 
-// A step that would lead back to a position the game has had is avoided
-// while another way exists.
+// A step that would lead back to a position the game has had costs the
+// searching side a little, so it takes another way when it has one that
+// looks no worse. Not so from the classic start: with every enemy stone at
+// home and free to step, each way there looks worse than that small loss.
 TEST(StarkerZug, MeidetFruehereStellungen) {
-    const char* bilder[] = {"22222/2...2/...../1...1/11111", "2.2.2/.1.2./2.1.1/1.2.1/.1.1.",
-                            "22.22/2.2.2/.1.1./1...1/11.11"};
-    for (const char* bild : bilder)
-        for (const char* regeln : {"", "SWT"}) {
-            SCOPED_TRACE(std::string(bild) + " " + regeln);
-            const TTurnier t = Brettbild(bild, regeln);
-            TStarkeDaten daten;
-            std::uint8_t von = 0, nach = 0;
-            ASSERT_TRUE(WaehleStarkenZug(t, 1, {}, daten, von, nach, 20000));
-            TTurnier danach = t;
-            std::swap(danach.Brett[von], danach.Brett[nach]);
-            danach.AmZug = 2;
-            const std::vector<TTurnier> frueher = {danach};
-            std::uint8_t von2 = 0, nach2 = 0;
-            ASSERT_TRUE(WaehleStarkenZug(t, 1, frueher, daten, von2, nach2, 20000));
-            EXPECT_NE(std::make_pair(von, nach), std::make_pair(von2, nach2));
-        }
+    const std::pair<const char*, const char*> faelle[] = {{"22222/2...2/...../1...1/11111", "SWT"},
+                                                          {"2.2.2/.1.2./2.1.1/1.2.1/.1.1.", ""},
+                                                          {"2.2.2/.1.2./2.1.1/1.2.1/.1.1.", "SWT"},
+                                                          {"22.22/2.2.2/.1.1./1...1/11.11", ""},
+                                                          {"22.22/2.2.2/.1.1./1...1/11.11", "SWT"}};
+    for (const auto& [bild, regeln] : faelle) {
+        SCOPED_TRACE(std::string(bild) + " " + regeln);
+        const TTurnier t = Brettbild(bild, regeln);
+        TStarkeDaten daten;
+        std::uint8_t von = 0, nach = 0;
+        ASSERT_TRUE(WaehleStarkenZug(t, 1, {}, daten, von, nach, 20000));
+        TTurnier danach = t;
+        std::swap(danach.Brett[von], danach.Brett[nach]);
+        danach.AmZug = 2;
+        const std::vector<TTurnier> frueher = {danach};
+        std::uint8_t von2 = 0, nach2 = 0;
+        ASSERT_TRUE(WaehleStarkenZug(t, 1, frueher, daten, von2, nach2, 20000));
+        EXPECT_NE(std::make_pair(von, nach), std::make_pair(von2, nach2));
+    }
 }
 
 } // namespace
@@ -185,7 +202,7 @@ TEST(StarkerZug, Goldwerte) {
     const TFall faelle[] = {
         {"22222/2...2/...../1...1/11111", "", 1, 20, 14},
         {"22222/2...2/...../1...1/11111", "", 2, 10, 14},
-        {"22222/2...2/...../1...1/11111", "SWT", 1, 24, 18},
+        {"22222/2...2/...../1...1/11111", "SWT", 1, 22, 17},
         {"22222/2...2/...../1...1/11111", "SWT", 2, 2, 7},
         {"2.2.2/.1.2./2.1.1/1.2.1/.1.1.", "SWT", 2, 5, 10},
         {"22.22/2.2.2/.1.1./1...1/11.11", "T", 1, 25, 19},
