@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ai/Computerzug.h"
+#include "app/BeiBedarf.h"
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
 #include "game/Turnierablauf.h"
@@ -13,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <future>
 #include <memory>
 #include <random>
 
@@ -29,9 +31,11 @@ class TTafel;
 class TMainform : public QMainWindow {
     Q_OBJECT
   public:
-    // Builds the window and runs FormCreate, then creates the dialogs.
-    // `plattform` and `klang` must outlive the window.
-    TMainform(Plattform& plattform, Klang& klang);
+    // Builds the window and runs FormCreate; the dialogs come on first use.
+    // `plattform` and `klang` must outlive the window. With
+    // `geraetNachDemZeigen` the audio device is probed on a worker thread
+    // once the board has been painted, not before the window shows.
+    TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeigen = false);
     ~TMainform() override;
 
     // False when the display check failed and the program is to end.
@@ -63,10 +67,10 @@ class TMainform : public QMainWindow {
     QAction *Hilfe, *Info;
     QActionGroup* Sprachgruppe;
 
-    // The dialogs, created once after the window.
-    std::unique_ptr<TRegelnForm> RegelnForm;
-    std::unique_ptr<TOptionenform> Optionenform;
-    std::unique_ptr<TSiegForm> SiegForm;
+    // The dialogs, each created when it is first used.
+    BeiBedarf<TRegelnForm> RegelnForm;
+    BeiBedarf<TOptionenform> Optionenform;
+    BeiBedarf<TSiegForm> SiegForm;
 
     // Help file name, as an application-wide setting would hold it.
     QString HelpFile = "dwupe.hlp";
@@ -122,6 +126,8 @@ class TMainform : public QMainWindow {
     void LasseUhrWeiter();
     void ZeigeAmZug();
     void ZeigeSieger(std::uint8_t sieger);
+    void PruefeGeraet();
+    void UebernimmGeraet();
 
     Plattform& Aussen_;
     // The computer's working data and its random draw 0..55.
@@ -131,6 +137,9 @@ class TMainform : public QMainWindow {
     int OffeneDialoge_ = 0;
     bool Gestartet_ = false;
     bool Aktiviert_ = false;
+    // The probe of the audio device while it runs after the first paint.
+    bool GeraetSpaeter_;
+    std::future<bool> Geraetpruefung_;
 };
 
 // The cell whose hit box contains the point (X, Y) of the board, 0 for none.

@@ -1,6 +1,6 @@
 #include "app/Hauptfenster.h"
 #include "platform/Plattform.h"
-#include "sound/Klang.h"
+#include "sound/Modulklang.h"
 
 #include <QApplication>
 
@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Wu-Pe");
     QGuiApplication::setDesktopFileName("org.wupe.WuPe");
     Plattform plattform = Plattform::Standard();
-    auto klang = ErzeugeSdlKlang();
-    TMainform hauptfenster(plattform, *klang);
+    Modulklang klang(QApplication::applicationDirPath().toStdString() + "/wupe_klang_sdl.so");
+    TMainform hauptfenster(plattform, klang, true);
     if (!hauptfenster.Gestartet()) return 0;
     hauptfenster.show();
     return app.exec();
