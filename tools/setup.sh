@@ -13,7 +13,7 @@ case "$ziel" in run | test | build) ;; *)
 esac
 
 # What the game needs to build and run.
-spiel=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsdl2-mixer-dev timgm6mb-soundfont
+spiel=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
        fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 # What the tests, benchmarks and tools need besides.
 entwicklung=(googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -113,7 +113,10 @@ bool SetzeRegeltext(TRegelnForm& r, Ziel ziel, const QString& q) {
 } // namespace
 
 void TMainform::Sprachstart() {
-    const SprachEinstellung e = LiesSprachEinstellung(SprachDateiPfad());
+    const std::string pfad = SprachDateiPfad();
+    const SprachEinstellung e = LiesSprachEinstellung(pfad);
+    if (e.ZuGross)
+        P.Meldung(QString::fromStdString(MeldungSprachdateiZuGross(pfad)), "Fehler", std::nullopt);
     D.AktSprache = e.Aktuell;
     ZeigeSprache(*this, 0);
     const Sprachmenue menue = SichtbareSprachen(e.Vorhanden);

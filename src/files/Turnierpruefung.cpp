@@ -1,9 +1,12 @@
 // Which records a tournament file may hold. Beyond the signature, a record is
 // refused when it holds a value this program never writes and that would
-// make the game show nonsense or corrupt itself later; values the program
-// never writes but handles soundly (a rule flag of 2, which counts as not
-// set) are let through, and so are the reserved and padding bytes.
+// make the game show nonsense, get stuck or corrupt itself later; values the
+// program never writes but handles soundly (a rule flag of 2 in a chosen
+// rule set, which counts as not set) are let through, and so are the
+// reserved and padding bytes.
 #include "files/Turnierdatei.h"
+
+#include "game/Spielende.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,9 +37,33 @@ bool ZeitenGueltig(const TTurnier& t) {
     return t.Zeitlimit > 0 && t.Restzeit1 >= 0 && t.Restzeit2 >= 0;
 }
 
+// The rule set shown must be the one played: "Klassisch" with no extra move
+// allowed, "Erweitert" with all three.
+bool RegelnGueltig(const TTurnier& t) {
+    const std::uint8_t flags[3] = {t.ErlaubtSenkrecht, t.ErlaubtWaagerecht, t.ErlaubtTausch};
+    switch (t.Regel) {
+    case 0:
+        return std::none_of(std::begin(flags), std::end(flags), [](auto f) { return f == 1; });
+    case 1:
+        return std::all_of(std::begin(flags), std::end(flags), [](auto f) { return f == 1; });
+    default:
+        return t.Regel == 2;
+    }
+}
+
+// A game that the turn change would already have decided never reaches a
+// file: the side to move can move, and the side that moved last has not
+// taken its home points. Anything else would wait for a move that cannot
+// come.
+bool SpielOffen(const TTurnier& t) {
+    TRichtungen r;
+    return !HeimBesetzt(t, static_cast<std::uint8_t>(3 - t.AmZug)) && KannZiehen(t, t.AmZug, r);
+}
+
 bool Glaubwuerdig(const TTurnier& t) {
     return t.Name1.Laenge <= 10 && t.Name2.Laenge <= 10 && (t.AmZug == 1 || t.AmZug == 2) &&
-           t.Gegner <= 1 && t.Regel <= 2 && BrettGueltig(t) && ZeitenGueltig(t);
+           t.Gegner <= 1 && RegelnGueltig(t) && BrettGueltig(t) && ZeitenGueltig(t) &&
+           SpielOffen(t);
 }
 
 } // namespace

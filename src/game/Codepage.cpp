@@ -5,7 +5,8 @@
 namespace {
 
 // Code points of bytes 0x80..0x9F; 0 marks the five unassigned bytes, which
-// are passed through as the C1 control of the same value.
+// stand for the C1 control of the same value, both ways, so that every byte
+// of a name survives a round trip through UTF-8.
 constexpr char32_t Bereich80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -83,7 +84,7 @@ std::string Utf8ZuCp1252(std::string_view utf8) {
             continue;
         }
         i += n;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c <= 0x9F && !Bereich80[c - 0x80])) {
             s += static_cast<char>(c);
             continue;
         }

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Every byte has a character, and Utf8ZuCp1252 gives the byte back: the
+// five bytes that Windows-1252 leaves unassigned become the C1 controls of
+// the same value.
 std::string Cp1252ZuUtf8(std::string_view cp1252);
 
 // Characters that Windows-1252 cannot hold become '?'. Invalid UTF-8 bytes

@@ -6,10 +6,22 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+// Far beyond our help pages and pictures (a few kilobytes each); larger
+// files are not help, and reading them would stall the window.
+inline constexpr std::size_t MaxHilfeseite = 1 << 20;
+inline constexpr std::size_t MaxHilfebild = 4 << 20;
 
 // The document's file name for a help file name; "" when the name has no
 // base name. Only the base name counts, so the name never leads out of the
@@ -44,4 +56,37 @@ inline std::string FindeHilfedokument(const std::string& hilfedatei, const std::
     if (treffer.empty()) return "";
     std::sort(treffer.begin(), treffer.end()); // the same choice every time
     return (fs::path(ordner) / treffer.front()).string();
+}
+
+// The bytes of a file of the help: only a regular file inside the help's
+// folder (or a folder below it) of at most `grenze` bytes. A pipe, a device
+// or anything elsewhere gives none, and nothing ever waits on a pipe.
+inline std::optional<std::string> LiesHilfedatei(const std::string& ordner, const std::string& pfad,
+                                                 std::size_t grenze) {
+    auto echt = [](const std::string& p) {
+        char puffer[PATH_MAX];
+        return ::realpath(p.c_str(), puffer) ? std::string(puffer) + "/" : std::string();
+    };
+    const std::string wurzel = echt(ordner.empty() ? "." : ordner);
+    const std::string datei = echt(pfad);
+    if (wurzel.empty() || datei.size() <= wurzel.size() || !datei.starts_with(wurzel)) return {};
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::optional<std::string> inhalt;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) <= grenze) {
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t da = 0;
+        while (da < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + da, bytes.size() - da);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            da += static_cast<std::size_t>(n);
+        }
+        bytes.resize(da);
+        inhalt = std::move(bytes);
+    }
+    ::close(fd);
+    return inhalt;
 }

@@ -1,15 +1,13 @@
 #include "lang/IniDatei.h"
 
+#include "files/AtomarSchreiben.h"
 #include "game/Codepage.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,26 +15,44 @@ namespace {
 
 constexpr std::size_t MaxWertZeichen = 2047;
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
+using Kodierung = IniDatei::Kodierung;
+using Art = IniDatei::Art;
 
-enum class Kodierung { Cp1252, Utf8, Utf8MitBom };
-
-std::optional<std::string> LiesRoh(const fs::path& pfad) {
-    std::error_code ec;
-    if (!fs::is_regular_file(pfad, ec)) return std::nullopt;
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::string roh{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-    if (ein.bad()) return std::nullopt;
-    return roh;
+// Reads at most MaxIniGroesse + 1 bytes of a regular file, without ever
+// waiting on a pipe or a device.
+IniDatei::Zustand LiesRoh(const std::string& pfad, std::string& roh) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return IniDatei::Zustand::Fehlt;
+    struct stat st;
+    IniDatei::Zustand z = IniDatei::Zustand::Fehlt;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        z = IniDatei::Zustand::Gelesen;
+        roh.resize(MaxIniGroesse + 1);
+        std::size_t da = 0;
+        while (da < roh.size()) {
+            const ssize_t n = ::read(fd, roh.data() + da, roh.size() - da);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) z = IniDatei::Zustand::Fehlt;
+            if (n <= 0) break;
+            da += static_cast<std::size_t>(n);
+        }
+        roh.resize(da);
+        if (da > MaxIniGroesse) z = IniDatei::Zustand::ZuGross;
+    }
+    ::close(fd);
+    if (z != IniDatei::Zustand::Gelesen) roh.clear();
+    return z;
 }
 
-// Takes a byte-order mark off the bytes. Without one, a file counts as UTF-8
-// only when it holds bytes above ASCII that form valid UTF-8; an 8-bit
-// Windows text practically never does.
+// Takes a byte-order mark off the bytes. A file counts as UTF-8 only when it
+// is valid UTF-8: with a mark, or without one when it holds bytes above
+// ASCII (an 8-bit Windows text practically never forms valid UTF-8). A mark
+// in front of Windows-1252 text is kept, but does not change how the text
+// is read.
 Kodierung Erkenne(std::string& roh) {
     if (roh.starts_with(Bom)) {
         roh.erase(0, Bom.size());
-        return Kodierung::Utf8MitBom;
+        return IstUtf8(roh) ? Kodierung::Utf8MitBom : Kodierung::Cp1252MitBom;
     }
     bool ueberAscii = false;
     for (char c : roh)
@@ -44,12 +60,16 @@ Kodierung Erkenne(std::string& roh) {
     return ueberAscii && IstUtf8(roh) ? Kodierung::Utf8 : Kodierung::Cp1252;
 }
 
+bool IstCp1252(Kodierung k) {
+    return k == Kodierung::Cp1252 || k == Kodierung::Cp1252MitBom;
+}
+
 std::string ZuUtf8(std::string_view s, Kodierung k) {
-    return k == Kodierung::Cp1252 ? Cp1252ZuUtf8(s) : std::string(s);
+    return IstCp1252(k) ? Cp1252ZuUtf8(s) : std::string(s);
 }
 
 std::string AusUtf8(std::string_view s, Kodierung k) {
-    return k == Kodierung::Cp1252 ? Utf8ZuCp1252(s) : std::string(s);
+    return IstCp1252(k) ? Utf8ZuCp1252(s) : std::string(s);
 }
 
 bool IstLeer(char c) {
@@ -79,10 +99,6 @@ std::string Faltung(std::string_view s) {
     return f;
 }
 
-bool GleicherName(std::string_view a, std::string_view b) {
-    return Faltung(a) == Faltung(b);
-}
-
 // Cuts a UTF-8 text after at most n characters, never inside one.
 std::string Kuerze(std::string_view s, std::size_t n) {
     std::size_t zeichen = 0;
@@ -93,32 +109,7 @@ std::string Kuerze(std::string_view s, std::size_t n) {
     return std::string(s);
 }
 
-// One line of the file: its bytes without and with the line end, so that
-// lines we do not touch are written back exactly.
-struct Zeile {
-    std::string Text;
-    std::string Ende;
-};
-
-std::vector<Zeile> Zerlege(std::string_view roh) {
-    std::vector<Zeile> zeilen;
-    while (!roh.empty()) {
-        std::size_t nl = roh.find('\n');
-        std::string_view z = nl == std::string_view::npos ? roh : roh.substr(0, nl);
-        std::string_view ende = nl == std::string_view::npos ? "" : "\n";
-        if (!ende.empty() && z.ends_with('\r')) {
-            z.remove_suffix(1);
-            ende = "\r\n";
-        }
-        zeilen.push_back({std::string(z), std::string(ende)});
-        roh.remove_prefix(z.size() + ende.size());
-    }
-    return zeilen;
-}
-
-enum class Art { Sonstiges, Sektion, Eintrag };
-
-// What a line is, with names and value in UTF-8 and trimmed.
+// What a line is, with its name and value in UTF-8 and trimmed.
 struct Gelesen {
     Art art = Art::Sonstiges;
     std::string Name;
@@ -155,135 +146,152 @@ struct Fundstelle {
     std::size_t LetzteZeile = std::string::npos; // last non-blank line of the section
 };
 
-Fundstelle Suche(const std::vector<Zeile>& zeilen, Kodierung k, std::string_view sektion,
+// The file's own line end for the lines we add; CR LF for a new file.
+std::string Zeilenende(const std::vector<IniDatei::Zeile>& zeilen) {
+    for (const auto& z : zeilen)
+        if (!z.Ende.empty()) return z.Ende;
+    return "\r\n";
+}
+
+Fundstelle Suche(const std::vector<IniDatei::Zeile>& zeilen, std::size_t sektion,
                  std::string_view schluessel) {
     Fundstelle f;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        Gelesen g = Lies(zeilen[i].Text, k);
-        if (g.art == Art::Sektion) {
-            if (f.Sektion != std::string::npos) break; // only the first matching section counts
-            if (GleicherName(g.Name, sektion)) f.Sektion = f.LetzteZeile = i;
-            continue;
-        }
-        if (f.Sektion == std::string::npos) continue;
+    if (sektion == std::string::npos) return f;
+    f.Sektion = f.LetzteZeile = sektion;
+    const std::string gesucht = Faltung(Trimme(schluessel));
+    for (std::size_t i = sektion + 1; i < zeilen.size() && zeilen[i].art != Art::Sektion; ++i) {
         if (!Trimme(zeilen[i].Text).empty()) f.LetzteZeile = i;
-        if (g.art == Art::Eintrag && f.Eintrag == std::string::npos &&
-            GleicherName(g.Name, schluessel))
+        if (zeilen[i].art == Art::Eintrag && f.Eintrag == std::string::npos &&
+            zeilen[i].Name == gesucht)
             f.Eintrag = i;
     }
     return f;
 }
 
-// The file's own line end for the lines we add; CR LF for a new file.
-std::string Zeilenende(const std::vector<Zeile>& zeilen) {
-    for (const Zeile& z : zeilen)
-        if (!z.Ende.empty()) return z.Ende;
-    return "\r\n";
-}
-
 // No read-only file is written, even for a user whom the system would let;
 // that is what a read-only attribute means.
-bool DarfSchreiben(const fs::path& pfad) {
+bool DarfSchreiben(const std::string& pfad) {
     struct stat st;
     if (::stat(pfad.c_str(), &st) != 0) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) && ::access(pfad.c_str(), W_OK) == 0;
 }
 
-bool SchreibeDirekt(const fs::path& pfad, const std::string& daten) {
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    aus.write(daten.data(), static_cast<std::streamsize>(daten.size()));
-    aus.close();
-    return static_cast<bool>(aus);
+} // namespace
+
+IniDatei IniDatei::Lade(const std::string& pfad) {
+    std::string roh;
+    const Zustand z = LiesRoh(pfad, roh);
+    IniDatei d = AusBytes(std::move(roh));
+    d.zustand_ = z;
+    return d;
 }
 
-// An existing file is replaced through a temporary one beside it, so a full
-// disk never leaves a half-written language file behind.
-bool ErsetzeDatei(const fs::path& pfad, const std::string& daten) {
-    struct stat st;
-    if (::stat(pfad.c_str(), &st) != 0) return false;
-    fs::path ordner = pfad.parent_path().empty() ? fs::path(".") : pfad.parent_path();
-    std::string vorlage = (ordner / ("." + pfad.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(vorlage.data());
-    if (fd < 0) return SchreibeDirekt(pfad, daten); // a folder we may not write in
-    bool gut = ::fchmod(fd, st.st_mode & 07777) == 0;
-    for (std::size_t weg = 0; gut && weg < daten.size();) {
-        ssize_t n = ::write(fd, daten.data() + weg, daten.size() - weg);
-        if (n <= 0)
-            gut = false;
-        else
-            weg += static_cast<std::size_t>(n);
+IniDatei IniDatei::AusBytes(std::string roh) {
+    IniDatei d;
+    d.zustand_ = roh.size() > MaxIniGroesse ? Zustand::ZuGross : Zustand::Gelesen;
+    if (d.zustand_ == Zustand::ZuGross) return d;
+    d.kodierung_ = Erkenne(roh);
+    d.Zerlege(roh);
+    return d;
+}
+
+void IniDatei::Zerlege(std::string_view roh) {
+    while (!roh.empty()) {
+        std::size_t nl = roh.find('\n');
+        std::string_view z = nl == std::string_view::npos ? roh : roh.substr(0, nl);
+        std::string_view ende = nl == std::string_view::npos ? "" : "\n";
+        if (!ende.empty() && z.ends_with('\r')) {
+            z.remove_suffix(1);
+            ende = "\r\n";
+        }
+        Gelesen g = Lies(z, kodierung_);
+        zeilen_.push_back({std::string(z), std::string(ende), g.art, Faltung(g.Name)});
+        roh.remove_prefix(z.size() + ende.size());
     }
-    gut = (::close(fd) == 0) && gut;
-    if (gut && ::rename(vorlage.c_str(), pfad.c_str()) == 0) return true;
-    ::unlink(vorlage.c_str());
+}
+
+// Only the first section of a name counts.
+std::size_t IniDatei::Sektion(std::string_view gefaltet) const {
+    for (std::size_t i = 0; i < zeilen_.size(); ++i)
+        if (zeilen_[i].art == Art::Sektion && zeilen_[i].Name == gefaltet) return i;
+    return std::string::npos;
+}
+
+std::string IniDatei::Wert(std::string_view sektion, std::string_view schluessel,
+                           std::string_view vorgabe) const {
+    const Fundstelle f = Suche(zeilen_, Sektion(Faltung(Trimme(sektion))), schluessel);
+    if (f.Eintrag == std::string::npos) return std::string(vorgabe);
+    return Kuerze(OhneAnfuehrung(Lies(zeilen_[f.Eintrag].Text, kodierung_).Wert), MaxWertZeichen);
+}
+
+bool IniDatei::Setze(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
+    const std::vector<Zeile> vorher = zeilen_;
+    Einfuegen(sektion, schluessel, wert);
+    std::string neu = Bytes();
+    if (Erkenne(neu) == kodierung_) return true;
+    zeilen_ = vorher;
     return false;
 }
 
-} // namespace
-
-std::string LiesIniWert(const std::string& pfad, std::string_view sektion,
-                        std::string_view schluessel, std::string_view vorgabe) {
-    auto roh = LiesRoh(pfad);
-    if (!roh) return std::string(vorgabe);
-    Kodierung k = Erkenne(*roh);
-    std::vector<Zeile> zeilen = Zerlege(*roh);
-    Fundstelle f = Suche(zeilen, k, Trimme(sektion), Trimme(schluessel));
-    if (f.Eintrag == std::string::npos) return std::string(vorgabe);
-    return Kuerze(OhneAnfuehrung(Lies(zeilen[f.Eintrag].Text, k).Wert), MaxWertZeichen);
-}
-
-bool SchreibeIniWert(const std::string& pfad, std::string_view sektion, std::string_view schluessel,
-                     std::string_view wert) {
-    std::error_code ec;
-    fs::path ziel = pfad;
-    if (fs::is_symlink(ziel, ec)) { // replace the file it points to, not the link
-        ziel = fs::canonical(ziel, ec);
-        if (ec) return false;
-    }
-    bool vorhanden = fs::exists(ziel, ec);
-    if (vorhanden && !DarfSchreiben(ziel)) return false;
-    std::string roh;
-    if (vorhanden) {
-        auto gelesen = LiesRoh(ziel);
-        if (!gelesen) return false; // its other lines could not be kept
-        roh = std::move(*gelesen);
-    }
-
-    Kodierung k = Erkenne(roh);
-    std::vector<Zeile> zeilen = Zerlege(roh);
-    std::string ende = Zeilenende(zeilen);
+void IniDatei::Einfuegen(std::string_view sektion, std::string_view schluessel,
+                         std::string_view wert) {
+    const Kodierung k = kodierung_;
+    const std::string ende = Zeilenende(zeilen_);
     sektion = Trimme(sektion);
     schluessel = Trimme(schluessel);
     // A value is one line; a line break in it would make new entries.
     wert = wert.substr(0, wert.find_first_of("\r\n"));
 
-    Fundstelle f = Suche(zeilen, k, sektion, schluessel);
+    const Fundstelle f = Suche(zeilen_, Sektion(Faltung(sektion)), schluessel);
     if (f.Eintrag != std::string::npos) {
-        std::string& text = zeilen[f.Eintrag].Text;
+        std::string& text = zeilen_[f.Eintrag].Text;
         text.erase(text.find('=') + 1);
         text += AusUtf8(wert, k);
-    } else {
-        std::vector<Zeile> neu;
-        std::size_t nach = f.LetzteZeile;
-        if (f.Sektion == std::string::npos) {
-            nach = zeilen.empty() ? std::string::npos : zeilen.size() - 1;
-            if (!zeilen.empty() && !Trimme(zeilen.back().Text).empty()) neu.push_back({"", ende});
-            neu.push_back({AusUtf8("[" + std::string(sektion) + "]", k), ende});
-        }
-        neu.push_back({AusUtf8(std::string(schluessel) + "=" + std::string(wert), k), ende});
-        if (nach != std::string::npos && zeilen[nach].Ende.empty()) zeilen[nach].Ende = ende;
-        auto stelle = nach == std::string::npos ? zeilen.begin() : zeilen.begin() + nach + 1;
-        zeilen.insert(stelle, neu.begin(), neu.end());
+        return;
     }
+    std::vector<Zeile> neu;
+    std::size_t nach = f.LetzteZeile;
+    if (f.Sektion == std::string::npos) {
+        nach = zeilen_.empty() ? std::string::npos : zeilen_.size() - 1;
+        if (!zeilen_.empty() && !Trimme(zeilen_.back().Text).empty())
+            neu.push_back({"", ende, Art::Sonstiges, {}});
+        neu.push_back(
+            {AusUtf8("[" + std::string(sektion) + "]", k), ende, Art::Sektion, Faltung(sektion)});
+    }
+    neu.push_back({AusUtf8(std::string(schluessel) + "=" + std::string(wert), k), ende,
+                   Art::Eintrag, Faltung(schluessel)});
+    if (nach != std::string::npos && zeilen_[nach].Ende.empty()) zeilen_[nach].Ende = ende;
+    auto stelle = nach == std::string::npos ? zeilen_.begin() : zeilen_.begin() + nach + 1;
+    zeilen_.insert(stelle, neu.begin(), neu.end());
+}
 
-    std::string daten = k == Kodierung::Utf8MitBom ? std::string(Bom) : std::string();
-    for (const Zeile& z : zeilen) daten += z.Text + z.Ende;
-    if (!vorhanden) {
-        if (SchreibeDirekt(ziel, daten)) return true;
-        fs::remove(ziel, ec);
-        return false;
+std::string IniDatei::Bytes() const {
+    const bool mitBom =
+        kodierung_ == Kodierung::Utf8MitBom || kodierung_ == Kodierung::Cp1252MitBom;
+    std::string daten = mitBom ? std::string(Bom) : std::string();
+    for (const Zeile& z : zeilen_) daten += z.Text + z.Ende;
+    return daten;
+}
+
+std::string LiesIniWert(const std::string& pfad, std::string_view sektion,
+                        std::string_view schluessel, std::string_view vorgabe) {
+    return IniDatei::Lade(pfad).Wert(sektion, schluessel, vorgabe);
+}
+
+bool SchreibeIniWert(const std::string& pfad, std::string_view sektion, std::string_view schluessel,
+                     std::string_view wert) {
+    // An existing file (through a link, too) must be readable, so that its
+    // other lines can be kept, and not read-only.
+    struct stat st;
+    const bool vorhanden = ::stat(pfad.c_str(), &st) == 0;
+    if (!vorhanden && errno != ENOENT) return false;
+    IniDatei datei = IniDatei::AusBytes({});
+    if (vorhanden) {
+        if (!DarfSchreiben(pfad)) return false;
+        datei = IniDatei::Lade(pfad);
+        if (datei.Stand() != IniDatei::Zustand::Gelesen) return false;
     }
-    return ErsetzeDatei(ziel, daten);
+    return datei.Setze(sektion, schluessel, wert) && SchreibeAtomar(pfad, datei.Bytes());
 }
 
 bool MacheBeschreibbar(const std::string& pfad) {

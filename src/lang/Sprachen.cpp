@@ -4,8 +4,16 @@
 #include "lang/IniDatei.h"
 
 SprachEinstellung LiesSprachEinstellung(const std::string& pfad) {
-    return {LiesIniWert(pfad, SprachSektion, SchluesselVorhanden, "000000"),
-            LiesIniWert(pfad, SprachSektion, SchluesselAktuell, "Deutsch")};
+    const IniDatei datei = IniDatei::Lade(pfad);
+    return {datei.Wert(SprachSektion, SchluesselVorhanden, "000000"),
+            datei.Wert(SprachSektion, SchluesselAktuell, "Deutsch"),
+            datei.Stand() == IniDatei::Zustand::ZuGross};
+}
+
+std::string MeldungSprachdateiZuGross(const std::string& pfad) {
+    return "Die Sprachdatei " + pfad + " ist zu groß (mehr als " +
+           std::to_string(MaxIniGroesse / 1024) +
+           " KB) und wird nicht gelesen.\r\rDas Spiel zeigt seine deutschen Texte.";
 }
 
 Sprachmenue SichtbareSprachen(std::string_view maske) {
@@ -30,12 +38,13 @@ std::string_view SchluesselFuer(std::string_view aktSprache) {
 std::vector<std::pair<Ziel, std::string>>
 LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool endeKnopfBeendet) {
     std::string_view schluessel = SchluesselFuer(aktSprache);
+    const IniDatei datei = IniDatei::Lade(pfad);
     std::vector<std::pair<Ziel, std::string>> texte;
     texte.reserve(Textzeilen.size());
     for (const Textzeile& z : Textzeilen) {
         bool zurueck = !z.SektionZurueck.empty() && !endeKnopfBeendet;
-        std::string text = LiesIniWert(pfad, zurueck ? z.SektionZurueck : z.Sektion, schluessel,
-                                       zurueck ? z.VorgabeZurueck : z.Vorgabe);
+        std::string text = datei.Wert(zurueck ? z.SektionZurueck : z.Sektion, schluessel,
+                                      zurueck ? z.VorgabeZurueck : z.Vorgabe);
         if (z.Ziel == Ziel::LSpieler1) text += ": 1";
         if (z.Ziel == Ziel::LSpieler2) text += ": 2";
         texte.emplace_back(z.Ziel, std::move(text));
@@ -46,9 +55,10 @@ LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool end
 std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const std::string& pfad,
                                                                 const std::string& aktSprache) {
     const std::string_view schluessel = SchluesselFuer(aktSprache);
+    const IniDatei datei = IniDatei::Lade(pfad);
     std::vector<std::pair<Zusatzziel, std::string>> texte;
     for (const Zusatzzeile& z : Zusatzzeilen)
-        texte.emplace_back(z.Ziel, LiesIniWert(pfad, z.Sektion, schluessel, z.Vorgabe));
+        texte.emplace_back(z.Ziel, datei.Wert(z.Sektion, schluessel, z.Vorgabe));
     return texte;
 }
 

@@ -148,8 +148,12 @@ inline constexpr std::string_view StartHilfedatei = "dwupe.hlp";
 struct SprachEinstellung {
     std::string Vorhanden; // availability mask, "000000" when missing
     std::string Aktuell;   // current language, "Deutsch" when missing
+    bool ZuGross = false;  // the file is too large to be read: as if missing
 };
 SprachEinstellung LiesSprachEinstellung(const std::string& pfad);
+
+// The message for a language file too large to be read.
+std::string MeldungSprachdateiZuGross(const std::string& pfad);
 
 // What the language submenu shows for an availability mask: exactly
 // "000000" hides the submenu with its separator (the items do not matter

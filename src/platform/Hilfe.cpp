@@ -3,6 +3,7 @@
 #include "lang/Hilfedokument.h"
 
 #include <QDir>
+#include <QImage>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +18,43 @@ namespace {
 
 QPointer<QWidget> fenster;
 
+// Loads pages and pictures only from the help's own folder, only as regular
+// files of a sensible size, and never waits on a pipe or a device; nothing
+// from the network. What it refuses comes back empty, and a picture always
+// comes back decoded (an empty one when refused or broken): for a null answer
+// or undecodable bytes Qt would open the file by its name itself.
+class HilfeBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+    QString Ordner;
+
+    QVariant loadResource(int typ, const QUrl& name) override {
+        const bool erlaubt = typ == QTextDocument::HtmlResource ||
+                             typ == QTextDocument::ImageResource ||
+                             typ == QTextDocument::StyleSheetResource;
+        QString pfad;
+        if (name.isRelative() && name.scheme().isEmpty())
+            pfad = QDir(Ordner).filePath(name.path());
+        else if (name.isLocalFile())
+            pfad = name.toLocalFile();
+        const bool bild = typ == QTextDocument::ImageResource;
+        std::optional<std::string> inhalt;
+        if (erlaubt && !pfad.isEmpty())
+            inhalt = LiesHilfedatei(Ordner.toStdString(), pfad.toStdString(),
+                                    bild ? MaxHilfebild : MaxHilfeseite);
+        const QByteArray bytes =
+            inhalt ? QByteArray(inhalt->data(), static_cast<qsizetype>(inhalt->size()))
+                   : QByteArray();
+        if (!bild) return bytes;
+        QImage geladen = QImage::fromData(bytes);
+        if (geladen.isNull()) {
+            geladen = QImage(1, 1, QImage::Format_ARGB32);
+            geladen.fill(Qt::transparent);
+        }
+        return geladen;
+    }
+};
+
 QWidget* ErzeugeFenster(QWidget* eltern) {
     auto* w = new QWidget(eltern, Qt::Window);
     w->setObjectName("Hilfefenster");
@@ -24,7 +62,7 @@ QWidget* ErzeugeFenster(QWidget* eltern) {
     // Closing the help never ends the program, and the window is kept for reuse.
     w->setAttribute(Qt::WA_QuitOnClose, false);
     w->resize(640, 600);
-    auto* browser = new QTextBrowser(w);
+    auto* browser = new HilfeBrowser(w);
     browser->setObjectName("Hilfetext");
     browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(w);
@@ -45,7 +83,9 @@ void Fehlerbox(const QString& text, const QString& titel, std::optional<QPoint> 
 
 void ZeigeHilfefenster(const QString& hilfedatei, QWidget* eltern, const HilfeMeldung& meldung) {
     const QString ordner = QDir::currentPath();
-    const std::string pfad = FindeHilfedokument(hilfedatei.toStdString(), ordner.toStdString());
+    std::string pfad = FindeHilfedokument(hilfedatei.toStdString(), ordner.toStdString());
+    // A page too large to be help is as good as missing.
+    if (!pfad.empty() && !LiesHilfedatei(ordner.toStdString(), pfad, MaxHilfeseite)) pfad.clear();
     if (pfad.empty()) {
         QString name = QString::fromStdString(HilfedokumentName(hilfedatei.toStdString()));
         QString text = "Die Hilfedatei\r\r" +
@@ -56,7 +96,8 @@ void ZeigeHilfefenster(const QString& hilfedatei, QWidget* eltern, const HilfeMe
     }
 
     if (!fenster) fenster = ErzeugeFenster(eltern);
-    auto* browser = fenster->findChild<QTextBrowser*>("Hilfetext");
+    auto* browser = fenster->findChild<HilfeBrowser*>("Hilfetext");
+    browser->Ordner = ordner;
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(pfad));
     if (browser->source() == url)
         browser->reload();

@@ -6,12 +6,20 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -54,6 +62,8 @@ bool TreiberGewollt() {
     return wahl && std::strstr(wahl, treiber);
 }
 
+using Uhr = std::chrono::steady_clock;
+
 // Debian's SDL2_mixer guesses soundfont paths that the timgm6mb-soundfont
 // package does not install; name its font unless the user chose one.
 void WaehleSoundfont() {
@@ -76,72 +86,185 @@ std::optional<std::vector<std::uint8_t>> LiesDatei(const std::string& pfad, std:
 
 } // namespace
 
-SdlKlang::SdlKlang(std::chrono::milliseconds nachlauf) : nachlauf_(nachlauf) {}
+struct SdlKlang::Zustand {
+    explicit Zustand(std::chrono::milliseconds n) : nachlauf(n) {}
 
-SdlKlang::~SdlKlang() {
-    {
-        std::lock_guard sperre(mutex_);
-        ende_ = true;
+    // Hands a job to the sound thread.
+    void Gib(std::function<void()> auftrag) {
+        {
+            std::lock_guard sperre(mutex);
+            auftraege.push_back(std::move(auftrag));
+        }
+        wecker.notify_all();
     }
-    wecker_.notify_all();
-    if (waechter_.joinable()) waechter_.join();
+
+    // A job whose answer the caller waits for, at most `geduld`; none when
+    // the sound thread does not get to it in time.
+    template <class T>
+    std::optional<T> Frage(std::chrono::milliseconds geduld, std::function<T()> frage) {
+        auto versprechen = std::make_shared<std::promise<T>>();
+        auto antwort = versprechen->get_future();
+        Gib([versprechen, frage = std::move(frage)] { versprechen->set_value(frage()); });
+        if (antwort.wait_for(geduld) != std::future_status::ready) return std::nullopt;
+        return antwort.get();
+    }
+
+    void Schleife();
+    bool Oeffne();
+    void Schliesse();
+    void Effekt(const std::filesystem::path& pfad);
+    bool Musik(std::vector<std::uint8_t> daten);
+    Mix_Chunk* Lade(const std::filesystem::path& pfad);
+    Mix_Chunk* Ersatz();
+    void GibEffekteFrei();
+    void BeendeMusik();
+    void RuheFruehestens(Uhr::time_point zeit) { ruheAb = std::max(ruheAb, zeit); }
+
+    const std::chrono::milliseconds nachlauf;
+
+    // Shared between the callers and the sound thread.
+    std::mutex mutex;
+    std::condition_variable wecker;
+    std::deque<std::function<void()>> auftraege;
+    bool ende = false;
+    std::promise<void> fertig;
+
+    // The sound thread's own.
+    struct Geladen {
+        std::filesystem::file_time_type zeit;
+        std::uintmax_t groesse = 0;
+        Mix_Chunk* klang = nullptr; // null: the file could not be read
+    };
+    bool offen = false;
+    Uhr::time_point ruheAb{};
+    std::map<std::filesystem::path, Geladen> effekte;
+    Mix_Chunk* ersatz = nullptr;
+    _Mix_Music* musik = nullptr;
+    std::vector<std::uint8_t> musikDaten;
+};
+
+// Runs the jobs in order and closes the device once no effect and no music
+// has played for the grace time. SDL is called outside the lock, so a caller
+// handing in a job never waits for SDL.
+void SdlKlang::Zustand::Schleife() {
+    std::unique_lock sperre(mutex);
+    while (true) {
+        if (!auftraege.empty()) {
+            auto auftrag = std::move(auftraege.front());
+            auftraege.pop_front();
+            sperre.unlock();
+            auftrag();
+            sperre.lock();
+            continue;
+        }
+        if (ende) break;
+        if (!offen || musik) {
+            wecker.wait(sperre);
+            continue;
+        }
+        const auto jetzt = Uhr::now();
+        if (jetzt < ruheAb) {
+            wecker.wait_until(sperre, ruheAb);
+            continue;
+        }
+        sperre.unlock();
+        if (Mix_Playing(EffektKanal))
+            ruheAb = jetzt + std::chrono::milliseconds(50);
+        else
+            Schliesse();
+        sperre.lock();
+    }
+    sperre.unlock();
     Schliesse();
     GibEffekteFrei();
-    if (ersatz_) Mix_FreeChunk(ersatz_);
+    if (ersatz) Mix_FreeChunk(ersatz);
+    fertig.set_value();
+}
+
+SdlKlang::SdlKlang(std::chrono::milliseconds nachlauf)
+    : SdlKlang(nachlauf, StandardGeduld, MidiSpielbar) {}
+
+SdlKlang::SdlKlang(std::chrono::milliseconds nachlauf, std::chrono::milliseconds geduld,
+                   Musikpruefung pruefung)
+    : z_(std::make_shared<Zustand>(nachlauf)), geduld_(geduld), pruefung_(std::move(pruefung)) {
+    faden_ = std::thread([z = z_] { z->Schleife(); });
+}
+
+// A sound thread stuck inside SDL is left behind rather than waited for; it
+// keeps its own share of the state.
+SdlKlang::~SdlKlang() {
+    auto fertig = z_->fertig.get_future();
+    {
+        std::lock_guard sperre(z_->mutex);
+        z_->ende = true;
+    }
+    z_->wecker.notify_all();
+    if (fertig.wait_for(geduld_) == std::future_status::ready)
+        faden_.join();
+    else
+        faden_.detach();
 }
 
 bool SdlKlang::GeraetVorhanden() {
-    std::lock_guard sperre(mutex_);
-    if (offen_) return true;
-    if (!Oeffne()) return false;
-    // Closing waits for SDL's audio thread to finish its current buffer;
-    // leave that to the watcher so that the window is not kept waiting.
-    RuheFruehestens(Uhr::now());
-    return true;
+    Zustand* z = z_.get();
+    return z_
+        ->Frage<bool>(geduld_,
+                      [z] {
+                          if (z->offen) return true;
+                          if (!z->Oeffne()) return false;
+                          // Closing waits for SDL's audio thread to finish its current
+                          // buffer; the sound thread does that when it is idle.
+                          z->RuheFruehestens(Uhr::now());
+                          return true;
+                      })
+        .value_or(false);
 }
 
 void SdlKlang::SpieleEffekt(const std::string& datei) {
-    std::lock_guard sperre(mutex_);
-    if (!Oeffne()) return;
-    Mix_Chunk* klang = Lade(datei);
-    if (!klang) klang = Ersatz();
-    auto ende = Uhr::now() + nachlauf_;
-    if (klang && Mix_PlayChannel(EffektKanal, klang, 0) == EffektKanal)
-        ende += std::chrono::microseconds(klang->alen * 1'000'000LL / BytesJeSekunde);
-    RuheFruehestens(ende);
+    // The name is resolved now: the working directory may change before the
+    // sound thread gets to it.
+    std::error_code fehler;
+    auto pfad = std::filesystem::absolute(datei, fehler);
+    if (fehler) pfad.clear();
+    Zustand* z = z_.get();
+    z_->Gib([z, pfad] { z->Effekt(pfad); });
 }
 
 bool SdlKlang::StarteMusik(const std::string& pfad) {
-    std::lock_guard sperre(mutex_);
-    BeendeMusik();
+    Zustand* z = z_.get();
+    z_->Gib([z] { z->BeendeMusik(); });
     auto daten = LiesDatei(pfad, MaxMusik);
-    if (!daten || !MidiSpielbar(*daten) || !Oeffne()) return false;
-    WaehleSoundfont();
-    // The bytes that were checked are the bytes that play, even if the file
-    // changes meanwhile; they must outlive the music.
-    musikDaten_ = std::move(*daten);
-    musik_ = Mix_LoadMUS_RW(
-        SDL_RWFromConstMem(musikDaten_.data(), static_cast<int>(musikDaten_.size())), 1);
-    if (musik_ && Mix_PlayMusic(musik_, -1) == 0) return true;
-    BeendeMusik();
-    RuheFruehestens(Uhr::now());
+    if (!daten || !pruefung_(*daten)) return false;
+    // A start that comes too late for its caller, who has reported a failure
+    // by then, must not play after all.
+    auto abgesagt = std::make_shared<std::atomic<bool>>(false);
+    auto gestartet = z_->Frage<bool>(
+        geduld_, [z, abgesagt, d = std::make_shared<std::vector<std::uint8_t>>(std::move(*daten))] {
+            return !*abgesagt && z->Musik(std::move(*d));
+        });
+    if (gestartet) return *gestartet;
+    *abgesagt = true;
+    StoppeMusik();
     return false;
 }
 
 void SdlKlang::StoppeMusik() {
-    std::lock_guard sperre(mutex_);
-    if (!musik_) return;
-    BeendeMusik();
-    RuheFruehestens(Uhr::now() + nachlauf_);
+    Zustand* z = z_.get();
+    z_->Gib([z] {
+        if (!z->musik) return;
+        z->BeendeMusik();
+        z->RuheFruehestens(Uhr::now() + z->nachlauf);
+    });
 }
 
 bool SdlKlang::GeraetOffen() {
-    std::lock_guard sperre(mutex_);
-    return offen_;
+    Zustand* z = z_.get();
+    return z_->Frage<bool>(geduld_, [z] { return z->offen; }).value_or(true);
 }
 
-bool SdlKlang::Oeffne() {
-    if (offen_) return true;
+bool SdlKlang::Zustand::Oeffne() {
+    if (offen) return true;
+    LeiteSynthMeldungen();
     SDL_SetMainReady();
     // Otherwise SDL catches SIGINT and SIGTERM for an event queue that nobody
     // reads, and the program could no longer be ended by them.
@@ -155,94 +278,87 @@ bool SdlKlang::Oeffne() {
     }
     Mix_AllocateChannels(1);
     Mix_ReserveChannels(1);
-    offen_ = true;
+    offen = true;
     return true;
 }
 
 // Closing the device and the audio subsystem ends SDL's threads, so an idle
 // program costs no CPU time at all.
-void SdlKlang::Schliesse() {
-    if (!offen_) return;
+void SdlKlang::Zustand::Schliesse() {
+    if (!offen) return;
     BeendeMusik();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    offen_ = false;
+    offen = false;
 }
 
-Mix_Chunk* SdlKlang::Lade(const std::string& datei) {
-    // The name is resolved now: the working directory may have changed since
-    // the last effect.
+void SdlKlang::Zustand::Effekt(const std::filesystem::path& pfad) {
+    if (!Oeffne()) return;
+    Mix_Chunk* klang = pfad.empty() ? nullptr : Lade(pfad);
+    if (!klang) klang = Ersatz();
+    auto ende = Uhr::now() + nachlauf;
+    if (klang && Mix_PlayChannel(EffektKanal, klang, 0) == EffektKanal)
+        ende += std::chrono::microseconds(klang->alen * 1'000'000LL / BytesJeSekunde);
+    RuheFruehestens(ende);
+}
+
+bool SdlKlang::Zustand::Musik(std::vector<std::uint8_t> daten) {
+    BeendeMusik();
+    if (!Oeffne()) return false;
+    WaehleSoundfont();
+    // The bytes that were checked are the bytes that play, even if the file
+    // changes meanwhile; they must outlive the music.
+    musikDaten = std::move(daten);
+    musik = Mix_LoadMUS_RW(
+        SDL_RWFromConstMem(musikDaten.data(), static_cast<int>(musikDaten.size())), 1);
+    if (musik && Mix_PlayMusic(musik, -1) == 0) return true;
+    BeendeMusik();
+    RuheFruehestens(Uhr::now());
+    return false;
+}
+
+Mix_Chunk* SdlKlang::Zustand::Lade(const std::filesystem::path& pfad) {
     std::error_code fehler;
-    const auto pfad = std::filesystem::absolute(datei, fehler);
-    if (fehler) return nullptr;
     const auto zeit = std::filesystem::last_write_time(pfad, fehler);
     if (fehler) return nullptr;
     const auto groesse = std::filesystem::file_size(pfad, fehler);
     if (fehler) return nullptr;
 
-    if (auto it = effekte_.find(pfad); it != effekte_.end()) {
+    if (auto it = effekte.find(pfad); it != effekte.end()) {
         if (it->second.zeit == zeit && it->second.groesse == groesse) return it->second.klang;
         if (it->second.klang) Mix_FreeChunk(it->second.klang);
-        effekte_.erase(it);
+        effekte.erase(it);
     }
-    if (effekte_.size() >= MaxEffekte) GibEffekteFrei();
+    if (effekte.size() >= MaxEffekte) GibEffekteFrei();
     // A file that does not load is remembered as such, so it is not read
     // again for every click until it changes.
     Mix_Chunk* klang = groesse <= MaxEffekt ? Mix_LoadWAV(pfad.c_str()) : nullptr;
-    effekte_[pfad] = Effekt{zeit, groesse, klang};
+    effekte[pfad] = Geladen{zeit, groesse, klang};
     return klang;
 }
 
-Mix_Chunk* SdlKlang::Ersatz() {
-    if (!ersatz_) {
+Mix_Chunk* SdlKlang::Zustand::Ersatz() {
+    if (!ersatz) {
         const auto wav = ErsatzklangWav();
-        ersatz_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        ersatz = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     }
-    return ersatz_;
+    return ersatz;
 }
 
-void SdlKlang::GibEffekteFrei() {
-    for (auto& [pfad, effekt] : effekte_)
+void SdlKlang::Zustand::GibEffekteFrei() {
+    for (auto& [pfad, effekt] : effekte)
         if (effekt.klang) Mix_FreeChunk(effekt.klang);
-    effekte_.clear();
+    effekte.clear();
 }
 
-void SdlKlang::BeendeMusik() {
-    if (musik_) {
+void SdlKlang::Zustand::BeendeMusik() {
+    if (musik) {
         Mix_HaltMusic();
-        Mix_FreeMusic(musik_);
-        musik_ = nullptr;
+        Mix_FreeMusic(musik);
+        musik = nullptr;
     }
-    musikDaten_.clear();
-}
-
-void SdlKlang::RuheFruehestens(Uhr::time_point zeit) {
-    ruheAb_ = std::max(ruheAb_, zeit);
-    if (!waechter_.joinable()) waechter_ = std::thread(&SdlKlang::Waechter, this);
-    wecker_.notify_all();
-}
-
-// Closes the device once no effect and no music has played for the grace
-// time. Everything it touches is guarded by the same mutex as the calls.
-void SdlKlang::Waechter() {
-    std::unique_lock sperre(mutex_);
-    while (!ende_) {
-        if (!offen_ || musik_) {
-            wecker_.wait(sperre);
-            continue;
-        }
-        const auto jetzt = Uhr::now();
-        if (jetzt < ruheAb_) {
-            wecker_.wait_until(sperre, ruheAb_);
-            continue;
-        }
-        if (Mix_Playing(EffektKanal)) {
-            ruheAb_ = jetzt + std::chrono::milliseconds(50);
-            continue;
-        }
-        Schliesse();
-    }
+    musikDaten.clear();
 }
 
 std::unique_ptr<Klang> ErzeugeSdlKlang() {

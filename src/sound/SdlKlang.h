@@ -1,29 +1,33 @@
 // The sound back end on SDL2_mixer. The device is opened on demand and closed
 // again once nothing has played for a while, so that an idle program keeps no
-// audio thread running. Tests and benchmarks use the class directly to shorten
-// that grace time and to see whether the device is open.
+// audio device open. Every SDL call runs on a thread of its own: SDL's calls
+// wait for the audio thread, and whatever that thread does, the window never
+// waits longer than a short, fixed time. Tests and benchmarks use the class
+// directly to shorten the grace time, to replace the music check and to see
+// whether the device is open.
 #pragma once
 
 #include "sound/Klang.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <filesystem>
-#include <map>
-#include <mutex>
+#include <functional>
+#include <memory>
+#include <span>
 #include <thread>
-#include <vector>
-
-struct Mix_Chunk;
-struct _Mix_Music;
 
 class SdlKlang final : public Klang {
   public:
     // How long the device stays open after the last sound has ended.
     static constexpr std::chrono::milliseconds StandardNachlauf{3000};
+    // How long a call that needs an answer waits for the sound thread.
+    static constexpr std::chrono::milliseconds StandardGeduld{5000};
+    // Decides whether a music file may reach the synthesiser.
+    using Musikpruefung = std::function<bool(std::span<const std::uint8_t>)>;
 
     explicit SdlKlang(std::chrono::milliseconds nachlauf = StandardNachlauf);
+    SdlKlang(std::chrono::milliseconds nachlauf, std::chrono::milliseconds geduld,
+             Musikpruefung pruefung);
     ~SdlKlang() override;
     SdlKlang(const SdlKlang&) = delete;
     SdlKlang& operator=(const SdlKlang&) = delete;
@@ -36,33 +40,11 @@ class SdlKlang final : public Klang {
     // Whether the audio device is open right now.
     bool GeraetOffen();
 
+    struct Zustand; // shared with the sound thread, which may outlive us
+
   private:
-    using Uhr = std::chrono::steady_clock;
-
-    struct Effekt {
-        std::filesystem::file_time_type zeit;
-        std::uintmax_t groesse = 0;
-        Mix_Chunk* klang = nullptr; // null: the file could not be read
-    };
-
-    bool Oeffne();
-    void Schliesse();
-    Mix_Chunk* Lade(const std::string& datei);
-    Mix_Chunk* Ersatz();
-    void GibEffekteFrei();
-    void BeendeMusik();
-    void RuheFruehestens(Uhr::time_point zeit);
-    void Waechter();
-
-    const std::chrono::milliseconds nachlauf_;
-    std::mutex mutex_;
-    std::condition_variable wecker_;
-    std::thread waechter_;
-    bool ende_ = false;
-    bool offen_ = false;
-    Uhr::time_point ruheAb_{};
-    std::map<std::filesystem::path, Effekt> effekte_;
-    Mix_Chunk* ersatz_ = nullptr;
-    _Mix_Music* musik_ = nullptr;
-    std::vector<std::uint8_t> musikDaten_;
+    std::shared_ptr<Zustand> z_;
+    std::thread faden_;
+    const std::chrono::milliseconds geduld_;
+    const Musikpruefung pruefung_;
 };

@@ -74,6 +74,10 @@ def main():
         "falsch-stein-gross.SAV": aendere(mitte, 12 + 4 * 2, struct.pack("<i", 0x10000)),
         "falsch-zeit-computer.SAV": aendere(mitte, 117, b"\x00"),
         "falsch-restzeit.SAV": aendere(mitte, 160, struct.pack("<i", -1)),
+        "falsch-erweitert-ohne-tausch.SAV": datensatz(regel=1, flags=(1, 1, 0)),
+        "falsch-klassisch-mit-senkrecht.SAV": datensatz(regel=0, flags=(1, 0, 0)),
+        "falsch-kein-zug.SAV": datensatz(brett="22222/21112/.1.1./...../1...1", am_zug=2),
+        "falsch-heim-genommen.SAV": datensatz(brett="111.1/1...1/..1../2...2/22222"),
         "falsch-zufall.SAV": b"\x05WU-PE" + bytes(zufall.randrange(256) for _ in range(162)),
         "falsch-text.SAV": b"Dies ist keine Turnierdatei.\n" * 8,
     }

@@ -52,6 +52,19 @@ TEST_F(Sprachwahl, OhneSprachdateiKeinSprachmenueUndDeutsch) {
     EXPECT_EQ(F->HelpFile, "dwupe.hlp");
 }
 
+// A language file too large to be read counts as missing, and says so.
+TEST_F(Sprachwahl, ZuGrosseSprachdateiGiltAlsFehlendMitMeldung) {
+    Sprachdatei("[Sprache]\r\nVorhanden=111111\r\nAktuell=Englisch\r\n\r\n;" +
+                QByteArray(2 << 20, 'x') + "\r\n");
+    Erzeuge();
+    F->Sprachstart();
+    EXPECT_FALSE(F->Sprache->menuAction()->isVisible());
+    EXPECT_EQ(F->Spiel->title(), "&Spiel");
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_TRUE(Meldungen[0].Text.contains(QDir::currentPath() + "/sprache.ini"));
+    EXPECT_TRUE(Meldungen[0].Text.contains("zu groß"));
+}
+
 TEST_F(Sprachwahl, MaskeZeigtNurAngeboteneSprachen) {
     struct Fall {
         const char* maske;

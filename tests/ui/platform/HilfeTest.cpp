@@ -1,8 +1,11 @@
 #include "platform/Hilfe.h"
 
+#include "lang/Hilfedokument.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -12,6 +15,7 @@
 #include <QTextImageFormat>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,6 +97,43 @@ TEST_F(HilfeTest, FehlendesDokumentWirdGemeldet) {
     EXPECT_TRUE(Text().contains("Deutsch"));
 }
 
+// Pictures load only as regular files of a sensible size from the help's own
+// folder: a pipe, a device, a file elsewhere or a huge one shows as a missing
+// picture, at once. A page too large for help counts as missing.
+TEST_F(HilfeTest, NurGewoehnlicheDateienAusDemHilfeordner) {
+    QTemporaryDir draussen;
+    QFile fremd(draussen.filePath("fremd.png"));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    QImage klein(4, 4, QImage::Format_RGB32);
+    klein.fill(Qt::red);
+    klein.save(&fremd, "PNG");
+    fremd.close();
+    ASSERT_TRUE(QFile::copy(fremd.fileName(), ordner.filePath("gut.png")));
+    ASSERT_EQ(::mkfifo(ordner.filePath("rohr.png").toLocal8Bit().constData(), 0600), 0);
+    Schreibe("riesig.png", QByteArray(MaxHilfebild + 1, 'x'));
+    Schreibe("dwupe.html", "<html><body><p>Hilfe</p><img src=\"gut.png\"><img src=\"rohr.png\">"
+                           "<img src=\"/dev/zero\"><img src=\"riesig.png\"><img src=\"" +
+                               fremd.fileName().toUtf8() + "\"></body></html>");
+    Zeige("dwupe.hlp");
+    ASSERT_TRUE(meldungen.empty());
+    auto* browser = Hilfefenster()->findChild<QTextBrowser*>();
+    auto geladen = [&](const QString& quelle) {
+        const QImage bild =
+            browser->loadResource(QTextDocument::ImageResource, QUrl(quelle)).value<QImage>();
+        return bild.width() > 1;
+    };
+    EXPECT_TRUE(geladen("gut.png"));
+    for (const QString& quelle :
+         {QString("rohr.png"), QString("/dev/zero"), QString("file:///dev/zero"),
+          QString("riesig.png"), QString("../fremd.png"), fremd.fileName()})
+        EXPECT_FALSE(geladen(quelle)) << quelle.toStdString();
+
+    Schreibe("ewupe.html", "<p>" + QByteArray(MaxHilfeseite, 'x') + "</p>");
+    Zeige("EWupe.hlp");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].Text.contains("ewupe.html"));
+}
+
 // The documents we ship: each opens, names the game, and every picture in
 // it can be loaded.
 TEST_F(HilfeTest, AusgelieferteDokumenteMitBildern) {
@@ -114,7 +155,7 @@ TEST_F(HilfeTest, AusgelieferteDokumenteMitBildern) {
                 ++bilder;
                 QString quelle = f.toImageFormat().name();
                 QVariant bild = browser->loadResource(QTextDocument::ImageResource, QUrl(quelle));
-                EXPECT_TRUE(bild.isValid() && !bild.isNull()) << quelle.toStdString();
+                EXPECT_GT(bild.value<QImage>().width(), 1) << quelle.toStdString();
             }
         }
         EXPECT_GT(bilder, 0);

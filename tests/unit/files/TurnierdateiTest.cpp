@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,19 +110,19 @@ TEST_F(Turnierdatei, FehlgeschlagenesSpeichernLaesstAlteDateiStehen) {
     TTurnier t = Testdatensatz();
 
     // The disk fills up in the middle of writing (a file size limit of 100
-    // bytes, in a child process): this works for root too.
+    // bytes, in a child process): this works for root too, and the limit's
+    // signal does not end the program.
     Schreibe(Pfad("voll.SAV"), alt);
     pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
         rlimit grenze{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         ::_exit(SchreibeTurnierdatei(Pfad("voll.SAV"), t) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "save reported success";
     EXPECT_EQ(Lies(Pfad("voll.SAV")), alt);
     EXPECT_EQ(Namen(ordner), std::set<std::string>{"voll.SAV"});

@@ -16,6 +16,19 @@ namespace {
 
 using Aenderung = void (*)(TTurnier&);
 
+void SetzeRegeln(TTurnier& t, std::uint8_t regel, std::uint8_t s, std::uint8_t w, std::uint8_t x) {
+    t.Regel = regel;
+    t.ErlaubtSenkrecht = s;
+    t.ErlaubtWaagerecht = w;
+    t.ErlaubtTausch = x;
+}
+
+void SetzeBrett(TTurnier& t, const char* bild, std::uint8_t amZug) {
+    const TTurnier b = Brettbild(bild);
+    std::copy(std::begin(b.Brett), std::end(b.Brett), std::begin(t.Brett));
+    t.AmZug = amZug;
+}
+
 // Runs the check on `daten` and makes sure a refused record leaves the
 // target exactly as it was.
 LadeErgebnis Pruefe(const std::vector<unsigned char>& daten, TTurnier& ziel) {
@@ -94,6 +107,18 @@ TEST(PruefeTurnierDaten, UnmoeglicheWerteWerdenAbgelehnt) {
          }},
         {"negative time of player 1", [](TTurnier& t) { t.Restzeit1 = -1; }},
         {"negative time of player 2", [](TTurnier& t) { t.Restzeit2 = INT_MIN; }},
+        // shown as one rule set, played as another
+        {"classic rule set with a flag", [](TTurnier& t) { SetzeRegeln(t, 0, 0, 1, 0); }},
+        {"extended rule set without a flag", [](TTurnier& t) { SetzeRegeln(t, 1, 1, 0, 1); }},
+        {"extended rule set with a flag of 2", [](TTurnier& t) { SetzeRegeln(t, 1, 1, 1, 2); }},
+        // a game the turn change would have decided: nothing could happen
+        {"no move left",
+         [](TTurnier& t) {
+             SetzeBrett(t, "22222/21112/.1.1./...../1...1", 2);
+             SetzeRegeln(t, 0, 0, 0, 0);
+         }},
+        {"home taken by the side that moved",
+         [](TTurnier& t) { SetzeBrett(t, "111.1/1...1/..1../2...2/22222", 1); }},
     };
     for (const auto& [was, aendern] : faelle) {
         TTurnier t = Testdatensatz();
@@ -113,11 +138,6 @@ TEST(PruefeTurnierDaten, HarmloseWerteWerdenUebernommen) {
              t.ErlaubtTausch = 255;
          }},
         {"option flag 2", [](TTurnier& t) { t.MitTon = 2; }},
-        {"classic rule set with all flags",
-         [](TTurnier& t) {
-             t.Regel = 0;
-             t.ErlaubtWaagerecht = 1;
-         }},
         {"custom rule set without flags",
          [](TTurnier& t) {
              t.ErlaubtSenkrecht = 0;
@@ -146,13 +166,11 @@ TEST(PruefeTurnierDaten, HarmloseWerteWerdenUebernommen) {
              t.SpielNr = 255;
              t.Punkte1 = 65535;
          }},
-        // the player to move is boxed in: no harm, a new tournament helps
-        {"no move left",
-         [](TTurnier& t) {
-             t = Brettbild("22222/21112/.1.1./...../1...1");
-             Setze(t.Kennung, "WU-PE");
-             t.AmZug = 2;
-         }},
+        {"classic rule set, flags of 2", [](TTurnier& t) { SetzeRegeln(t, 0, 2, 0, 2); }},
+        // after an exchange the side to move may hold the other's home
+        // points; its next move goes on from there
+        {"side to move holds the other's home",
+         [](TTurnier& t) { SetzeBrett(t, "111.1/1...1/..1../2...2/22222", 2); }},
     };
     for (const auto& [was, aendern] : faelle) {
         TTurnier t = Testdatensatz();

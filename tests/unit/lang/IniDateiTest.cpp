@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -123,6 +126,33 @@ INSTANTIATE_TEST_SUITE_P(Faelle, IniKodierung,
                                            Kodierungsfall{"Utf8MitBom", "\xEF\xBB\xBF" + Utf8Text}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A byte-order mark in front of Windows-1252 text: the text decides, and
+// writing keeps both the mark and the 8-bit text.
+TEST(IniKodierung, BomVorWindowsText) {
+    TempOrdner ordner;
+    std::string pfad = ordner.Schreibe("bom.ini", "\xEF\xBB\xBF[S]\r\nK=Zur\xFC"
+                                                  "ck\r\n");
+    EXPECT_EQ(LiesIniWert(pfad, "S", "K", ""), "Zurück");
+    ASSERT_TRUE(SchreibeIniWert(pfad, "S", "L", "Français"));
+    EXPECT_EQ(LiesBytes(pfad), "\xEF\xBB\xBF[S]\r\nK=Zur\xFC"
+                               "ck\r\nL=Fran\xE7"
+                               "ais\r\n");
+}
+
+// Replacing the only bytes that are no UTF-8 would make the whole file read
+// as UTF-8, and every other text with it: such a write is refused.
+TEST(IniKodierung, SchreibenWechseltNieDieKodierung) {
+    TempOrdner ordner;
+    const std::string inhalt = "[Sprache]\r\nAktuell=Fran\xE7"
+                               "ais\r\n[Zurueck]\r\nECaption=Zur\xC3\xBC"
+                               "ck\r\n";
+    std::string pfad = ordner.Schreibe("sprache.ini", inhalt);
+    EXPECT_EQ(LiesIniWert(pfad, "Zurueck", "ECaption", ""), "ZurÃ¼ck");
+    EXPECT_FALSE(SchreibeIniWert(pfad, "Sprache", "Aktuell", "Deutsch"));
+    EXPECT_EQ(LiesBytes(pfad), inhalt);
+    EXPECT_TRUE(SchreibeIniWert(pfad, "Sprache", "Aktuell", "Français"));
+}
+
 TEST(IniKodierung, GeschriebenerUmlautFolgtDerDatei) {
     TempOrdner ordner;
     std::string ansi = ordner.Schreibe("ansi.ini", "[S]\r\nK=\xFC\r\n");
@@ -212,6 +242,50 @@ TEST(IniSchreiben, SchreibgeschuetzteDateiBleibtBisSieBeschreibbarWird) {
     EXPECT_EQ(LiesIniWert(pfad, "Sprache", "Aktuell", ""), "Englisch");
     ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u) << "rewriting keeps the permissions";
+}
+
+// A file beyond any sane size is not read at all: defaults, as for a
+// missing file, and it is not rewritten either.
+TEST(IniLesen, ZuGrosseDateiGiltAlsKaputt) {
+    TempOrdner ordner;
+    std::string inhalt = "[Sprache]\r\nAktuell=Englisch\r\n;";
+    inhalt += std::string(MaxIniGroesse + 1 - inhalt.size(), 'x');
+    std::string pfad = ordner.Schreibe("gross.ini", inhalt);
+    EXPECT_EQ(LiesIniWert(pfad, "Sprache", "Aktuell", "Deutsch"), "Deutsch");
+    EXPECT_EQ(IniDatei::Lade(pfad).Stand(), IniDatei::Zustand::ZuGross);
+    EXPECT_FALSE(SchreibeIniWert(pfad, "Sprache", "Aktuell", "Spanisch"));
+    EXPECT_EQ(LiesBytes(pfad), inhalt);
+
+    inhalt.pop_back(); // exactly at the limit: still read
+    pfad = ordner.Schreibe("gross.ini", inhalt);
+    EXPECT_EQ(LiesIniWert(pfad, "Sprache", "Aktuell", "Deutsch"), "Englisch");
+}
+
+// Writing goes through the one-step replacement: a file size limit is a
+// failed write, and a link to a file not yet there stays a link.
+TEST(IniSchreiben, GrenzeUndVerknuepfung) {
+    TempOrdner ordner;
+    const std::string inhalt = "[Sprache]\r\nAktuell=Deutsch\r\n";
+    std::string pfad = ordner.Schreibe("sprache.ini", inhalt);
+    pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        rlimit grenze{20, 20};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        ::_exit(SchreibeIniWert(pfad, "Sprache", "Aktuell", "Englisch") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(LiesBytes(pfad), inhalt);
+
+    std::string link = ordner.Datei("link.ini");
+    fs::create_symlink("ziel.ini", link);
+    ASSERT_TRUE(SchreibeIniWert(link, "Sprache", "Aktuell", "Englisch"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(LiesBytes(ordner.Datei("ziel.ini")), "[Sprache]\r\nAktuell=Englisch\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 3);
 }
 
 TEST(IniSchreiben, MacheBeschreibbarOhneDateiGibtFalse) {

@@ -55,8 +55,14 @@ struct Fall {
     bool spielbar;
 };
 
-TEST(MidiPruefung, NimmtNurWohlgeformteDateienMitLaengeAn) {
+// What the synthesiser itself refuses, or would loop without end, is
+// refused; among them the meta events of a fixed length that FluidSynth
+// will not read at any other length.
+TEST(MidiPruefung, NimmtNurWasDerSynthesizerSpielt) {
     const Bytes tempo = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20};
+    auto vorNote = [](Bytes ereignis) {
+        return Datei(Kopf(0, 1, 96), {Spur(Mit(ereignis, Mit(Note, Schluss)))});
+    };
     const Fall faelle[] = {
         {"eine Note", Datei(Kopf(0, 1, 96), {Spur(Mit(Note, Schluss))}), true},
         {"laufender Status",
@@ -65,54 +71,43 @@ TEST(MidiPruefung, NimmtNurWohlgeformteDateienMitLaengeAn) {
          true},
         {"Format 1 mit Tempospur",
          Datei(Kopf(1, 2, 480), {Spur(Mit(tempo, Schluss)), Spur(Mit(Note, Schluss))}), true},
-        {"Systemexklusiv und Programm",
-         Datei(Kopf(0, 1, 96),
-               {Spur(Mit({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xC0, 0x05}, Mit(Note, Schluss)))}),
+        {"Systemexklusiv und Programm", vorNote({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xC0, 0x05}),
          true},
         {"nur Regler, aber Laenge",
          Datei(Kopf(0, 1, 96), {Spur({0x00, 0xB0, 0x07, 0x64, 0x60, 0xFF, 0x2F, 0x00})}), true},
+        {"Tonart mit zwei Bytes", vorNote({0x00, 0xFF, 0x59, 0x02, 0x00, 0x00}), true},
+        {"Takt mit vier Bytes", vorNote({0x00, 0xFF, 0x58, 0x04, 4, 2, 24, 8}), true},
 
+        {"Tonart mit drei Bytes", vorNote({0x00, 0xFF, 0x59, 0x03, 0x00, 0x00, 0x01}), false},
+        {"Takt mit drei Bytes", vorNote({0x00, 0xFF, 0x58, 0x03, 4, 2, 24}), false},
+        {"SMPTE-Versatz mit vier Bytes", vorNote({0x00, 0xFF, 0x54, 0x04, 0, 0, 0, 0}), false},
+        {"Escape F7", vorNote({0x00, 0xF7, 0x01, 0xF8}), false},
         {"leer", {}, false},
         {"abgebrochener Kopf", Bytes{'M', 'T', 'h', 'd', ' ', 'k', 'a', 'p', 'u', 't', 't'}, false},
         {"keine MIDI-Datei", Mit(Bytes{'R', 'I', 'F', 'F'}, Bytes(40, 0)), false},
         {"Kopflaenge 7", Datei(Kopf(0, 1, 96, 7), {Spur(Mit(Note, Schluss))}), false},
-        {"Format 2", Datei(Kopf(2, 1, 96), {Spur(Mit(Note, Schluss))}), false},
-        {"Format 0 mit zwei Spuren",
-         Datei(Kopf(0, 2, 96), {Spur(Mit(Note, Schluss)), Spur(Mit(Note, Schluss))}), false},
         {"SMPTE-Zeit", Datei(Kopf(0, 1, 0xE728), {Spur(Mit(Note, Schluss))}), false},
-        {"Teilung 0", Datei(Kopf(0, 1, 0), {Spur(Mit(Note, Schluss))}), false},
         {"fehlende Spur", Datei(Kopf(1, 2, 96), {Spur(Mit(Note, Schluss))}), false},
+        {"keine Spur", Datei(Kopf(1, 0, 96), {}), false},
         {"null Ticks lang",
          Datei(Kopf(0, 1, 96),
                {Spur({0x00, 0x90, 0x45, 0x70, 0x00, 0x80, 0x45, 0x00, 0x00, 0xFF, 0x2F, 0x00})}),
          false},
-        {"nur Spurende", Datei(Kopf(0, 1, 96), {Spur(Schluss)}), false},
-        {"ohne Spurende", Datei(Kopf(0, 1, 96), {Spur(Note)}), false},
-        {"Spur laenger als Datei", Datei(Kopf(0, 1, 96), {Spur(Mit(Note, Schluss), 10)}), false},
-        {"Bytes nach dem Spurende", Datei(Kopf(0, 1, 96), {Spur(Mit(Mit(Note, Schluss), {0x00}))}),
-         false},
-        {"Datenbyte ueber 127",
-         Datei(Kopf(0, 1, 96), {Spur(Mit({0x00, 0x90, 0xC5, 0x70}, Mit(Note, Schluss)))}), false},
-        {"laufender Status ohne Status",
-         Datei(Kopf(0, 1, 96), {Spur(Mit({0x00, 0x45, 0x70}, Mit(Note, Schluss)))}), false},
-        {"laufender Status nach Meta",
-         Datei(Kopf(0, 1, 96), {Spur(Mit(Note, Mit(tempo, Mit({0x00, 0x45, 0x70}, Schluss))))}),
-         false},
-        {"Tempo 0",
-         Datei(Kopf(0, 1, 96), {Spur(Mit({0x00, 0xFF, 0x51, 0x03, 0, 0, 0}, Mit(Note, Schluss)))}),
-         false},
-        {"Tempo mit zwei Bytes",
-         Datei(Kopf(0, 1, 96),
-               {Spur(Mit({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1}, Mit(Note, Schluss)))}),
-         false},
-        {"Zeit mit fuenf Bytes",
-         Datei(Kopf(0, 1, 96),
-               {Spur(Mit({0x81, 0x81, 0x81, 0x81, 0x01, 0xC0, 0x00}, Mit(Note, Schluss)))}),
-         false},
-        {"Systemstatus F4", Datei(Kopf(0, 1, 96), {Spur(Mit({0x00, 0xF4}, Mit(Note, Schluss)))}),
-         false},
+        {"leere Spur", Datei(Kopf(0, 1, 96), {Spur({})}), false},
+        {"laufender Status ohne Status", vorNote({0x00, 0x45, 0x70}), false},
+        {"Zeit mit fuenf Bytes", vorNote({0x81, 0x81, 0x81, 0x81, 0x01, 0xC0, 0x00}), false},
     };
     for (const auto& f : faelle) EXPECT_EQ(MidiSpielbar(f.daten), f.spielbar) << f.name;
+}
+
+// The smallest file that froze the game: a key signature of three bytes.
+TEST(MidiPruefung, ZweiundvierzigBytes) {
+    const Bytes datei = {0x4d, 0x54, 0x68, 0x64, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,
+                         0x01, 0x01, 0xe0, 0x4d, 0x54, 0x72, 0x6b, 0x00, 0x00, 0x00, 0x14,
+                         0x00, 0xff, 0x59, 0x03, 0x00, 0x00, 0x01, 0x00, 0x90, 0x3c, 0x60,
+                         0x83, 0x60, 0x80, 0x3c, 0x00, 0x00, 0xff, 0x2f, 0x00};
+    ASSERT_EQ(datei.size(), 42u);
+    EXPECT_FALSE(MidiSpielbar(datei));
 }
 
 } // namespace

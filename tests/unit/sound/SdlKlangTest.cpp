@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -131,6 +132,33 @@ TEST_F(KlangTest, MusikOhneLesbareDateiStartetNicht) {
         EXPECT_FALSE(klang.StarteMusik((ordner_ / datei).string()));
     }
     klang.StoppeMusik();
+}
+
+// Should a file ever get past the check that the synthesiser loops on
+// without end, the audio thread hangs, but no call of the window waits for
+// it for long, and the synthesiser's complaints stay a few lines.
+TEST_F(KlangTest, HaengenderSynthesizerHaeltNiemandenAuf) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const unsigned char haengt[] = {
+        0x4d, 0x54, 0x68, 0x64, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x01, 0x01, 0xe0,
+        0x4d, 0x54, 0x72, 0x6b, 0x00, 0x00, 0x00, 0x14, 0x00, 0xff, 0x59, 0x03, 0x00, 0x00,
+        0x01, 0x00, 0x90, 0x3c, 0x60, 0x83, 0x60, 0x80, 0x3c, 0x00, 0x00, 0xff, 0x2f, 0x00};
+    std::ofstream("haengt.mid", std::ios::binary)
+        .write(reinterpret_cast<const char*>(haengt), sizeof haengt);
+    aufnahme::SchreibeMidi("gut.mid");
+    aufnahme::SchreibeTon("ton.wav", 440, 0.05);
+
+    ::testing::internal::CaptureStderr();
+    {
+        SdlKlang klang(10s, 3s, [](auto) { return true; });
+        ASSERT_TRUE(klang.StarteMusik((ordner_ / "haengt.mid").string()));
+        std::this_thread::sleep_for(300ms); // the audio thread is lost by now
+        klang.SpieleEffekt("ton.wav");
+        klang.StoppeMusik();
+        EXPECT_FALSE(klang.StarteMusik((ordner_ / "gut.mid").string()));
+    }
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(std::count(fehler.begin(), fehler.end(), '\n'), 30) << fehler.substr(0, 2000);
 }
 
 TEST(SdlKlangGeraet, NurEinGeoeffneterTreiberGiltAlsGeraet) {
