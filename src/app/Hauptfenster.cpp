@@ -252,7 +252,8 @@ void TMainform::showEvent(QShowEvent* e) {
 void TMainform::PruefeGeraet() {
     Geraetpruefung_ = std::async(std::launch::async, [this] {
         const bool da = K.GeraetVorhanden();
-        QMetaObject::invokeMethod(this, [this] { UebernimmGeraet(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { UebernimmGeraet(); }, Qt::QueuedConnection);
         return da;
     });
 }

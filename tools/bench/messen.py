@@ -63,13 +63,7 @@ class X:
         lib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         lib.XDestroyImage.argtypes = [ctypes.c_void_p]
         self.lib = lib
-        for _ in range(3):  # a busy server may refuse a connection now and then
-            self.anzeige = lib.XOpenDisplay(anzeige.encode())
-            if self.anzeige:
-                break
-            time.sleep(0.3)
-        if not self.anzeige:
-            sys.exit(f"cannot open display {anzeige}")
+        self.anzeige = startvergleich.oeffne(lib, anzeige)
         self.wurzel = lib.XDefaultRootWindow(self.anzeige)
         lib.XFlush.argtypes = [ctypes.c_void_p]
         self.xtst = ctypes.CDLL("libXtst.so.6")
@@ -270,13 +264,7 @@ class Programm:
             self._starte()
 
     def beende(self):
-        if self.prozess.poll() is None:
-            self.prozess.terminate()
-            try:
-                self.prozess.wait(5)
-            except subprocess.TimeoutExpired:
-                self.prozess.kill()
-                self.prozess.wait()
+        startvergleich.beende(self.prozess)
 
 
 def klick(x, y):
@@ -379,7 +367,9 @@ def main():
         last_vorher = os.getloadavg()
         print(f"{args.laeufe} starts each of the program and the floor ...", file=sys.stderr)
         befehle = {"game": [str(exe)], "floor": [str(boden)]}
-        startvergleich.Start("the floor", befehle["floor"], lauf, dict(os.environ), startvergleich.MapWaechter(anzeige.name)).beende()
+        # One start of the floor warms the file cache for it, too.
+        waechter = startvergleich.MapWaechter(anzeige.name)
+        startvergleich.Start("the floor", befehle["floor"], lauf, dict(os.environ), waechter).beende()
         vergleich = startvergleich.vergleiche(befehle, lauf, anzeige.name, args.laeufe, args.leerlauf)
         last_nachher = os.getloadavg()
 

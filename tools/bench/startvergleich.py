@@ -23,6 +23,27 @@ MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY = 1 << 19
 
 
+def oeffne(lib, anzeige):
+    """An Xlib connection; a busy server may refuse one now and then, so it is tried thrice."""
+    for _ in range(3):
+        verbindung = lib.XOpenDisplay(anzeige.encode())
+        if verbindung:
+            return verbindung
+        time.sleep(0.3)
+    raise SystemExit(f"cannot open display {anzeige}")
+
+
+def beende(prozess):
+    """Ends a started program, killing it if it does not end within 5 s."""
+    if prozess.poll() is None:
+        prozess.terminate()
+        try:
+            prozess.wait(5)
+        except subprocess.TimeoutExpired:
+            prozess.kill()
+            prozess.wait()
+
+
 class MapWaechter:
     """Reports top-level windows being mapped on a display, without polling."""
 
@@ -38,13 +59,7 @@ class MapWaechter:
         lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         lib.XFlush.argtypes = [ctypes.c_void_p]
         self.lib = lib
-        for _ in range(3):  # a busy server may refuse a connection now and then
-            self.anzeige = lib.XOpenDisplay(anzeige.encode())
-            if self.anzeige:
-                break
-            time.sleep(0.3)
-        if not self.anzeige:
-            raise RuntimeError(f"cannot open display {anzeige}")
+        self.anzeige = oeffne(lib, anzeige)
         lib.XSelectInput(self.anzeige, lib.XDefaultRootWindow(self.anzeige), SUBSTRUCTURE_NOTIFY)
         lib.XFlush(self.anzeige)
         self.fd = lib.XConnectionNumber(self.anzeige)
@@ -148,13 +163,7 @@ class Start:
                 raise RuntimeError(f"{name} mapped no window")
 
     def beende(self):
-        if self.prozess.poll() is None:
-            self.prozess.terminate()
-            try:
-                self.prozess.wait(5)
-            except subprocess.TimeoutExpired:
-                self.prozess.kill()
-                self.prozess.wait()
+        beende(self.prozess)
 
 
 def vergleiche(programme, ordner, anzeige, laeufe, leerlauf_s):

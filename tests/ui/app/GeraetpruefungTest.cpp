@@ -27,7 +27,7 @@ class Geraetpruefung : public HauptfensterTest {
 };
 
 TEST_F(Geraetpruefung, NachDemErstenBildFolgenDieSchalter) {
-    EXPECT_TRUE(F->TonAn->isEnabled()); // nothing asked before the window shows
+    EXPECT_TRUE(F->TonAn->isEnabled());                    // nothing asked before the window shows
     Antworten.push_back(Ergebnis(ModalResult::Abbrechen)); // the first settings dialog
     F->show();
     QTRY_VERIFY(!F->TonAn->isEnabled());
