@@ -51,8 +51,6 @@ TMainform::TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeige
                  return WaehleComputerZug(t, Ki_, r, zufall, von, nach);
              }),
       K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))),
-      // After the window's own creation: the settings dialog seeds the
-      // record's opponent and names when it is created.
       RegelnForm([this] { return std::make_unique<TRegelnForm>(D, P, this); }),
       Optionenform([this] { return std::make_unique<TOptionenform>(D, *RegelnForm, P, this); }),
       SiegForm([this] { return std::make_unique<TSiegForm>(D, K, P, this); }), Aussen_(plattform),
@@ -63,6 +61,10 @@ TMainform::TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeige
     Uhr.setInterval(1000);
     connect(&Uhr, &QTimer::timeout, this, &TMainform::UhrTimer);
     Gestartet_ = FormCreate();
+    // The settings dialog seeds the record's opponent and names when it is
+    // created, which the window's state depends on from here; the others
+    // wait for their first use.
+    (void)*Optionenform;
     qApp->installEventFilter(this);
 }
 

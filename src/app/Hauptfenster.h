@@ -67,7 +67,8 @@ class TMainform : public QMainWindow {
     QAction *Hilfe, *Info;
     QActionGroup* Sprachgruppe;
 
-    // The dialogs, each created when it is first used.
+    // The dialogs: the settings dialog (with the rules dialog it needs)
+    // right after the window's creation, the victory dialog on first use.
     BeiBedarf<TRegelnForm> RegelnForm;
     BeiBedarf<TOptionenform> Optionenform;
     BeiBedarf<TSiegForm> SiegForm;
