@@ -47,7 +47,7 @@ QAction* Mit(QAction* a, const QKeySequence& taste) {
 
 } // namespace
 
-TMainform::TMainform(Plattform& plattform, Klang& klang)
+TMainform::TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeigen)
     : Ablauf(
           D,
           [this](const TTurnier& t, TRichtungen& r, std::uint8_t& von, std::uint8_t& nach) {
@@ -61,23 +61,27 @@ TMainform::TMainform(Plattform& plattform, Klang& klang)
           [this](const TTurnier& t, std::uint8_t spieler, std::uint8_t& von, std::uint8_t& nach) {
               return WaehleStarkenZug(t, spieler, Ablauf.Verlauf.VorZug, Starke_, von, nach);
           }),
-      K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))), Aussen_(plattform) {
+      K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))),
+      RegelnForm([this] { return std::make_unique<TRegelnForm>(D, this); }),
+      Optionenform([this] { return std::make_unique<TOptionenform>(D, *RegelnForm, P, this); }),
+      SiegForm([this] { return std::make_unique<TSiegForm>(D, K, P, this); }), Aussen_(plattform),
+      GeraetSpaeter_(geraetNachDemZeigen) {
     VerbindeDienste();
     BaueFenster();
     BaueMenue();
     Uhr.setInterval(1000);
     connect(&Uhr, &QTimer::timeout, this, &TMainform::UhrTimer);
     Gestartet_ = FormCreate();
-    // The dialogs come after the window's own creation: the settings dialog
-    // seeds the record's opponent and names when it is created.
-    RegelnForm = std::make_unique<TRegelnForm>(D, this);
-    Optionenform = std::make_unique<TOptionenform>(D, *RegelnForm, P, this);
-    SiegForm = std::make_unique<TSiegForm>(D, K, P, this);
+    // The settings dialog seeds the record's opponent and names when it is
+    // created, which the window's state depends on from here; the others
+    // wait for their first use.
+    (void)*Optionenform;
     qApp->installEventFilter(this);
 }
 
 TMainform::~TMainform() {
     qApp->removeEventFilter(this);
+    if (Geraetpruefung_.valid()) Geraetpruefung_.wait();
     K.StoppeMusik();
 }
 
@@ -88,6 +92,8 @@ void TMainform::VerbindeDienste() {
     P.ZeigeModal = [this](QDialog& d) {
         HalteUhr();
         const int ergebnis = Aussen_.ZeigeModal(d);
+        // What the dialog chose may depend on the sound switches.
+        UebernimmGeraet();
         LasseUhrWeiter();
         return ergebnis;
     };
@@ -171,6 +177,7 @@ void TMainform::BaueMenue() {
     Beenden = Mit(Spiel->addAction("&Beenden", this, [this] { BeendenClick(); }),
                   QKeySequence(Qt::CTRL | Qt::Key_Q));
     Optionen = leiste->addMenu("&Optionen");
+    connect(Optionen, &QMenu::aboutToShow, this, &TMainform::UebernimmGeraet);
     BaueOptionen();
     Hilfe =
         Mit(leiste->addAction("&Hilfe", this, [this] { HilfeClick(); }), QKeySequence(Qt::Key_F1));
@@ -250,12 +257,9 @@ bool TMainform::FormCreate() {
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                    std::chrono::system_clock::now().time_since_epoch().count()));
     D.VonCD = ArbeitsordnerAufCd();
-    D.SoundKarte = K.GeraetVorhanden();
-    if (!D.SoundKarte) {
-        SoundAn->setChecked(false);
-        SoundAn->setEnabled(false);
-        TonAn->setChecked(false);
-        TonAn->setEnabled(false);
+    if (!GeraetSpaeter_) {
+        Geraetpruefung_ = std::async(std::launch::deferred, [this] { return K.GeraetVorhanden(); });
+        UebernimmGeraet();
     }
     D.Turnier.MitZughilfe = 1;
     D.Turnier.MitTon = 1;
@@ -271,6 +275,30 @@ void TMainform::showEvent(QShowEvent* e) {
     if (!Aktiviert_ && Gestartet_) {
         Aktiviert_ = true;
         QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+// Loading the sound back end and asking for the device takes longer than
+// everything else at start-up, so it runs beside the event loop.
+void TMainform::PruefeGeraet() {
+    Geraetpruefung_ = std::async(std::launch::async, [this] {
+        const bool da = K.GeraetVorhanden();
+        QMetaObject::invokeMethod(
+            this, [this] { UebernimmGeraet(); }, Qt::QueuedConnection);
+        return da;
+    });
+}
+
+// Waits for the probe if it still runs; the switches of the options menu
+// follow its answer.
+void TMainform::UebernimmGeraet() {
+    if (!Geraetpruefung_.valid()) return;
+    D.SoundKarte = Geraetpruefung_.get();
+    if (!D.SoundKarte) {
+        SoundAn->setChecked(false);
+        SoundAn->setEnabled(false);
+        TonAn->setChecked(false);
+        TonAn->setEnabled(false);
     }
 }
 
@@ -306,6 +334,10 @@ void TMainform::InfoClick() {
 bool TMainform::eventFilter(QObject* ziel, QEvent* e) {
     // The window sees every key before its controls do, but not the keys
     // meant for a dialog or a menu.
+    if (e->type() == QEvent::Paint && ziel == Spielfeld && GeraetSpaeter_) {
+        GeraetSpaeter_ = false;
+        PruefeGeraet();
+    }
     if (e->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* w = qobject_cast<QWidget*>(ziel);
         if (w && w->window() == this && !qobject_cast<QMenu*>(w)) {

@@ -6,6 +6,7 @@
 
 #include "ai/Computerzug.h"
 #include "ai/StarkerZug.h"
+#include "app/BeiBedarf.h"
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
 #include "game/Turnierablauf.h"
@@ -14,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <future>
 #include <memory>
 #include <random>
 
@@ -30,9 +32,11 @@ class TTafel;
 class TMainform : public QMainWindow {
     Q_OBJECT
   public:
-    // Builds the window and runs FormCreate, then creates the dialogs.
-    // `plattform` and `klang` must outlive the window.
-    TMainform(Plattform& plattform, Klang& klang);
+    // Builds the window and runs FormCreate; the dialogs come on first use.
+    // `plattform` and `klang` must outlive the window. With
+    // `geraetNachDemZeigen` the audio device is probed on a worker thread
+    // once the board has been painted, not before the window shows.
+    TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeigen = false);
     ~TMainform() override;
 
     // False when the display check failed and the program is to end.
@@ -68,10 +72,11 @@ class TMainform : public QMainWindow {
     QActionGroup* Sprachgruppe;
     QActionGroup* Staerkegruppe;
 
-    // The dialogs, created once after the window.
-    std::unique_ptr<TRegelnForm> RegelnForm;
-    std::unique_ptr<TOptionenform> Optionenform;
-    std::unique_ptr<TSiegForm> SiegForm;
+    // The dialogs: the settings dialog (with the rules dialog it needs)
+    // right after the window's creation, the victory dialog on first use.
+    BeiBedarf<TRegelnForm> RegelnForm;
+    BeiBedarf<TOptionenform> Optionenform;
+    BeiBedarf<TSiegForm> SiegForm;
 
     // Help file name, as an application-wide setting would hold it.
     QString HelpFile = "dwupe.hlp";
@@ -142,6 +147,8 @@ class TMainform : public QMainWindow {
     void LasseUhrWeiter();
     void ZeigeAmZug();
     void ZeigeSieger(std::uint8_t sieger);
+    void PruefeGeraet();
+    void UebernimmGeraet();
 
     Plattform& Aussen_;
     // The computer's working data and its random draw 0..55.
@@ -153,6 +160,9 @@ class TMainform : public QMainWindow {
     int OffeneDialoge_ = 0;
     bool Gestartet_ = false;
     bool Aktiviert_ = false;
+    // The probe of the audio device while it runs after the first paint.
+    bool GeraetSpaeter_;
+    std::future<bool> Geraetpruefung_;
 };
 
 // The cell whose hit box contains the point (X, Y) of the board, 0 for none.

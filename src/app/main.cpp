@@ -1,7 +1,7 @@
 #include "app/Hauptfenster.h"
 #include "app/Programmstart.h"
 #include "platform/Plattform.h"
-#include "sound/Klang.h"
+#include "sound/Modulklang.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Wu-Pe");
     QGuiApplication::setDesktopFileName("org.wupe.WuPe");
     Plattform plattform = Plattform::Standard();
-    auto klang = ErzeugeSdlKlang();
-    TMainform hauptfenster(plattform, *klang);
+    Modulklang klang(QApplication::applicationDirPath().toStdString() + "/wupe_klang_sdl.so");
+    TMainform hauptfenster(plattform, klang, true);
     if (!hauptfenster.Gestartet()) return 0;
 
     // The data files are looked up in the working folder at each use; a

@@ -1,10 +1,46 @@
 #include "display/Bilder.h"
 
+#include "display/Brettspeicher.h"
 #include "display/Kunst.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+namespace {
+
+// The program icon drawn at the size asked for, once per size. It names
+// only the small sizes as its own: those are what the toolkit puts on every
+// window; the desktop takes large ones from the installed icon theme.
+class IconZeichner final : public QIconEngine {
+  public:
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        const int pixel = std::max(1, std::min(groesse.width(), groesse.height()));
+        auto [stelle, neu] = fertig_.try_emplace(pixel);
+        if (neu) stelle->second = QPixmap::fromImage(KunstIcon(pixel));
+        return stelle->second;
+    }
+    void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
+        p->drawPixmap(r, pixmap(r.size() * p->device()->devicePixelRatio(), m, s));
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        const int pixel = std::min(groesse.width(), groesse.height());
+        return {pixel, pixel};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}};
+    }
+    QIconEngine* clone() const override { return new IconZeichner(*this); }
+    QString key() const override { return QStringLiteral("wupe-icon"); }
+
+  private:
+    std::map<int, QPixmap> fertig_;
+};
+
+} // namespace
 
 QImage MitSchluesselfarbe(const QImage& bild) {
     if (bild.isNull()) return bild;
@@ -21,7 +57,7 @@ QImage MitSchluesselfarbe(const QImage& bild) {
 Bilder Bilder::Laden(int faktor) {
     faktor = std::clamp(faktor, 1, 2);
     Bilder b;
-    b.Original = KunstOriginal(faktor);
+    b.Original = GespeichertesBrett(faktor);
     b.Kopie = b.Original.copy();
     b.RStein = MitSchluesselfarbe(KunstStein(1, faktor));
     b.BStein = MitSchluesselfarbe(KunstStein(2, faktor));
@@ -45,8 +81,5 @@ QPixmap Glyphe(const char* name) {
 }
 
 QIcon ProgrammIcon() {
-    QIcon icon;
-    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(KunstIcon(groesse)));
-    return icon;
+    return QIcon(new IconZeichner);
 }

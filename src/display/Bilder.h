@@ -22,5 +22,5 @@ QImage MitSchluesselfarbe(const QImage& bild);
 // "nein". An unknown name gives a null pixmap.
 QPixmap Glyphe(const char* name);
 
-// The program icon at every usual size.
+// The program icon, drawn at a size when it is first asked for.
 QIcon ProgrammIcon();

@@ -2,6 +2,7 @@
 """Measures the program's figures and prints them in one table.
 
     tools/bench/messen.py BUILD [--daten DIR] [--starts N] [--leerlauf SECONDS]
+                                [--laeufe N] [--klicks N] [--nur-vergleich]
 
 BUILD is a Release or RelWithDebInfo build folder in which the program and
 the benchmark programs are already built (nothing is built here). The script
@@ -12,7 +13,14 @@ board, the resident memory after start-up, and the CPU time and the wake-ups
 of every thread over idle periods: no sound playing, after a sound effect,
 with the music on, and after the music has been switched off again.
 
-Needs Xvfb, xdotool and libX11 (read through ctypes, for fast pixel reads).
+First of all it starts the program and the floor (tools/boden: an empty Qt
+window with one menu) in turns, --laeufe times each, and prints CPU and wall
+time to the first mapped window, memory, libraries, threads and idle cost of
+both with their ratios. Last, the click latency: a click on a stone until the
+repainted board is on screen, --klicks times.
+
+Needs Xvfb, xdotool, libX11 and libXtst (through ctypes, for fast pixel reads
+and clicks without starting a process for each).
 """
 
 import argparse
@@ -30,11 +38,13 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
 from xanzeige import EigeneAnzeige, Neustarts, x_aufruf, x_suche  # noqa: E402
 
+import startvergleich  # noqa: E402
+
 CLIENT_HOEHE = 484
 ZELLE1_MITTE = (10 + 50 + 28, 31 + 51 + 28)  # cell 1's stone centre in the client area
 ZELLE16_MITTE = (10 + 50 + 28, 31 + 51 + 3 * 66 + 28)
 UEBERNEHMEN = (18 + 66, 135 + 212)  # the settings dialog's OK button, from the main window
-NACHLAUF = 4  # seconds to wait after a sound: longer than the grace time before the device closes
+NACHLAUF = 5  # seconds to wait after a sound: longer than the grace time before the device closes
 
 
 class X:
@@ -53,14 +63,32 @@ class X:
         lib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         lib.XDestroyImage.argtypes = [ctypes.c_void_p]
         self.lib = lib
-        for _ in range(3):  # a busy server may refuse a connection now and then
-            self.anzeige = lib.XOpenDisplay(anzeige.encode())
-            if self.anzeige:
-                break
-            time.sleep(0.3)
-        if not self.anzeige:
-            sys.exit(f"cannot open display {anzeige}")
+        self.anzeige = startvergleich.oeffne(lib, anzeige)
         self.wurzel = lib.XDefaultRootWindow(self.anzeige)
+        lib.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int]
+        self.xtst.XTestFakeMotionEvent.argtypes.append(ctypes.c_ulong)
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+    def roh(self, x, y, b, h):
+        """The raw bytes of a rectangle, for comparing two moments."""
+        bild = self.lib.XGetImage(self.anzeige, self.wurzel, x, y, b, h, 0xFFFFFFFF, 2)
+        if not bild:
+            return b""
+        # XImage: width, height, xoffset, format (ints), data (pointer), ..., bytes_per_line at 44.
+        daten = ctypes.c_void_p.from_address(bild + 16).value
+        zeile = ctypes.c_int.from_address(bild + 44).value
+        inhalt = ctypes.string_at(daten, zeile * h)
+        self.lib.XDestroyImage(bild)
+        return inhalt
+
+    def klick(self, x, y):
+        """Moves the pointer and clicks through XTest, as xdotool does, without a process."""
+        self.xtst.XTestFakeMotionEvent(self.anzeige, -1, x, y, 0)
+        self.xtst.XTestFakeButtonEvent(self.anzeige, 1, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.anzeige, 1, 0, 0)
+        self.lib.XFlush(self.anzeige)
 
     def bereich(self, x, y, b, h):
         """The pixels of a rectangle as rows of (r, g, b)."""
@@ -84,6 +112,26 @@ class X:
 def blauer_stein(rgb):
     r, g, b = rgb
     return b > 150 and b - r > 30
+
+
+def klicklatenz(x11, mitte, anzahl):
+    """Milliseconds from each click on a stone to the changed picture around it on screen.
+
+    Clicks alternate between selecting the stone and dropping it again; the
+    screen is read every half millisecond until the cell looks different."""
+    x, y = mitte
+    zelle = (x - 33, y - 33, 66, 66)
+    zeiten = []
+    for _ in range(anzahl):
+        vorher = x11.roh(*zelle)
+        beginn = time.perf_counter()
+        x11.klick(x, y)
+        if not warte(lambda: x11.roh(*zelle) != vorher, 2, 0.0005):
+            print("note: a click changed nothing on screen within 2 s", file=sys.stderr)
+            continue
+        zeiten.append((time.perf_counter() - beginn) * 1000)
+        time.sleep(0.1)
+    return zeiten
 
 
 def xdo(*argumente):
@@ -216,13 +264,7 @@ class Programm:
             self._starte()
 
     def beende(self):
-        if self.prozess.poll() is None:
-            self.prozess.terminate()
-            try:
-                self.prozess.wait(5)
-            except subprocess.TimeoutExpired:
-                self.prozess.kill()
-                self.prozess.wait()
+        startvergleich.beende(self.prozess)
 
 
 def klick(x, y):
@@ -255,6 +297,22 @@ def musik_umschalten(x11, fenster):
     xdo("key", "o")
 
 
+def drucke_vergleich(vergleich, latenz, args, last_vorher, last_nachher):
+    print(f"Program and floor, {args.laeufe} interleaved starts each (median, min–max);")
+    print(f"idle over {args.leerlauf:g} s on the last start (the program shows its settings dialog):\n")
+    print(startvergleich.tabelle(vergleich, "game", "floor"))
+    print()
+    if latenz:
+        print(
+            f"click on a stone → repainted cell on screen, {len(latenz)} clicks: "
+            f"median {statistics.median(latenz):.1f} ms, worst {max(latenz):.1f} ms"
+        )
+    print(
+        f"load average (1/5/15 min) before: {' / '.join(f'{v:.1f}' for v in last_vorher)}, "
+        f"after: {' / '.join(f'{v:.1f}' for v in last_nachher)}; {os.cpu_count()} cores\n"
+    )
+
+
 def main():
     argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argumente.add_argument("build", type=Path)
@@ -262,19 +320,28 @@ def main():
     argumente.add_argument("--starts", type=int, default=5, help="timed starts (default 5)")
     argumente.add_argument("--leerlauf", type=float, default=10, help="seconds per idle period (default 10)")
     argumente.add_argument("--min-zeit", default="0.2", help="benchmark minimum time in seconds")
+    argumente.add_argument("--laeufe", type=int, default=9, help="starts of program and floor each (default 9)")
+    argumente.add_argument("--klicks", type=int, default=50, help="clicks for the latency (default 50)")
+    argumente.add_argument(
+        "--nur-vergleich", action="store_true", help="only the comparison with the floor and the clicks"
+    )
     args = argumente.parse_args()
     build = args.build.resolve()
     daten = (args.daten or build / "run").resolve()
     exe = build / "src" / "app" / "wupe"
-    if not exe.exists():
-        sys.exit(f"{exe} is not built")
+    boden = build / "tools" / "boden" / "boden"
+    for programm in (exe, boden):
+        if not programm.exists():
+            sys.exit(f"{programm} is not built")
     cache = (build / "CMakeCache.txt").read_text() if (build / "CMakeCache.txt").exists() else ""
     art = next((z.split("=", 1)[1] for z in cache.splitlines() if z.startswith("CMAKE_BUILD_TYPE:")), "?")
     if art not in ("Release", "RelWithDebInfo"):
         print(f"note: build type is '{art}', figures want Release or RelWithDebInfo", file=sys.stderr)
 
-    print(f"benchmarks (min time {args.min_zeit} s) ...", file=sys.stderr)
-    bench = benchmarks(build, args.min_zeit)
+    bench = {}
+    if not args.nur_vergleich:
+        print(f"benchmarks (min time {args.min_zeit} s) ...", file=sys.stderr)
+        bench = benchmarks(build, args.min_zeit)
 
     ordner = Path(tempfile.mkdtemp(prefix="wupe-messen-"))
     lauf = ordner / "run"
@@ -296,6 +363,28 @@ def main():
         mitte1 = im_client(fenster, ZELLE1_MITTE)
         warte(lambda: blauer_stein(x11.pixel(*mitte1)), 30)
         p.beende()
+
+        last_vorher = os.getloadavg()
+        print(f"{args.laeufe} starts each of the program and the floor ...", file=sys.stderr)
+        befehle = {"game": [str(exe)], "floor": [str(boden)]}
+        # One start of the floor warms the file cache for it, too.
+        waechter = startvergleich.MapWaechter(anzeige.name)
+        startvergleich.Start("the floor", befehle["floor"], lauf, dict(os.environ), waechter).beende()
+        vergleich = startvergleich.vergleiche(befehle, lauf, anzeige.name, args.laeufe, args.leerlauf)
+        last_nachher = os.getloadavg()
+
+        if args.nur_vergleich:
+            p = Programm(exe, lauf, anzeige.name)
+            programme.append(p)
+            if not p.warte_auf(lambda: blauer_stein(x11.pixel(*mitte1)), 30, 0.001):
+                sys.exit("the board was not painted within 30 s")
+            time.sleep(1)
+            klick(fenster[0] + UEBERNEHMEN[0], fenster[1] + UEBERNEHMEN[1])
+            time.sleep(2)
+            print(f"{args.klicks} clicks ...", file=sys.stderr)
+            latenz = klicklatenz(x11, im_client(fenster, ZELLE16_MITTE), args.klicks)
+            drucke_vergleich(vergleich, latenz, args, last_vorher, last_nachher)
+            return
 
         print(f"{args.starts} timed starts ...", file=sys.stderr)
         zeiten = []
@@ -333,6 +422,8 @@ def main():
         musik_umschalten(x11, fenster)
         time.sleep(NACHLAUF)
         perioden.append(("idle after the music is off", leerlauf(pid, args.leerlauf)))
+        print(f"{args.klicks} clicks ...", file=sys.stderr)
+        latenz = klicklatenz(x11, mitte16, args.klicks)
         if p.prozess.poll() is not None:
             sys.exit(f"the program ended during the measurement (exit {p.prozess.returncode})")
     finally:
@@ -341,6 +432,7 @@ def main():
         anzeige.beende()
         shutil.rmtree(ordner, ignore_errors=True)
 
+    drucke_vergleich(vergleich, latenz, args, last_vorher, last_nachher)
     zeilen = []
 
     def zeile(was, wert, ziel):

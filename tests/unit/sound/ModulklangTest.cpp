@@ -1,0 +1,23 @@
+#include "sound/Modulklang.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A module that is not there is no device: every call stays silent.
+TEST(Modulklang, OhneModulKeinGeraetUndStill) {
+    Modulklang k("/nicht/da/wupe_klang_sdl.so");
+    EXPECT_FALSE(k.GeraetVorhanden());
+    k.SpieleEffekt("ton1.wav");
+    EXPECT_FALSE(k.StarteMusik("/nicht/da/sound.mid"));
+    k.StoppeMusik();
+}
+
+// The program's module loads and finds SDL's dummy device.
+TEST(Modulklang, LaedtDasModulDesProgramms) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Modulklang k(WUPE_KLANGMODUL);
+    EXPECT_TRUE(k.GeraetVorhanden());
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+"""Start-up of the program beside the toolkit's floor, measured from outside.
+
+Both programs are started in turns on the same display. The moment the first
+top-level window is mapped is seen as the X server's MapNotify on the root
+window; the process is stopped at once (SIGSTOP) so that its CPU time is read
+at that moment and not a little later. Memory, mapped libraries and threads
+are read 2 s after the start, idle cost on the last start of each.
+"""
+
+import ctypes
+import os
+import select
+import signal
+import statistics
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from xanzeige import Neustarts
+
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY = 1 << 19
+
+
+def oeffne(lib, anzeige):
+    """An Xlib connection; a busy server may refuse one now and then, so it is tried thrice."""
+    for _ in range(3):
+        verbindung = lib.XOpenDisplay(anzeige.encode())
+        if verbindung:
+            return verbindung
+        time.sleep(0.3)
+    raise SystemExit(f"cannot open display {anzeige}")
+
+
+def beende(prozess):
+    """Ends a started program, killing it if it does not end within 5 s."""
+    if prozess.poll() is None:
+        prozess.terminate()
+        try:
+            prozess.wait(5)
+        except subprocess.TimeoutExpired:
+            prozess.kill()
+            prozess.wait()
+
+
+class MapWaechter:
+    """Reports top-level windows being mapped on a display, without polling."""
+
+    def __init__(self, anzeige):
+        lib = ctypes.CDLL("libX11.so.6")
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        lib.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        lib.XPending.argtypes = [ctypes.c_void_p]
+        lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        lib.XFlush.argtypes = [ctypes.c_void_p]
+        self.lib = lib
+        self.anzeige = oeffne(lib, anzeige)
+        lib.XSelectInput(self.anzeige, lib.XDefaultRootWindow(self.anzeige), SUBSTRUCTURE_NOTIFY)
+        lib.XFlush(self.anzeige)
+        self.fd = lib.XConnectionNumber(self.anzeige)
+        self.ereignis = (ctypes.c_long * 24)()
+
+    def leere(self):
+        while self.lib.XPending(self.anzeige):
+            self.lib.XNextEvent(self.anzeige, self.ereignis)
+
+    def warte(self, frist, abbruch):
+        """True once a window that is not override-redirect is mapped; False after `frist` s or `abbruch()`."""
+        ende = time.perf_counter() + frist
+        while time.perf_counter() < ende:
+            while self.lib.XPending(self.anzeige):
+                self.lib.XNextEvent(self.anzeige, self.ereignis)
+                e = bytes(self.ereignis)
+                typ = int.from_bytes(e[0:4], "little")
+                override = int.from_bytes(e[48:52], "little")
+                if typ == MAP_NOTIFY and not override:
+                    return True
+            if abbruch():
+                return False
+            select.select([self.fd], [], [], 0.05)
+        return False
+
+
+def cpu_ns(pid):
+    """utime + stime of all threads: the live ones to the nanosecond, ended ones in clock ticks."""
+    summe = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            summe += int((task / "schedstat").read_text().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    felder = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    ticks = (int(felder[11]) + int(felder[12])) * 1_000_000_000 // os.sysconf("SC_CLK_TCK")
+    return max(summe, ticks)
+
+
+def speicher(pid):
+    """PSS and RSS in MB, mapped shared objects and threads."""
+    werte = {}
+    for zeile in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:]:
+        teile = zeile.split()
+        werte[teile[0].rstrip(":")] = int(teile[1])
+    bibliotheken = set()
+    for zeile in Path(f"/proc/{pid}/maps").read_text().splitlines():
+        teile = zeile.split(maxsplit=5)
+        if len(teile) == 6 and ".so" in Path(teile[5]).name:
+            bibliotheken.add(teile[5])
+    status = dict(z.split(":", 1) for z in Path(f"/proc/{pid}/status").read_text().splitlines())
+    return {
+        "pss": werte["Pss"] / 1024,
+        "rss": werte["Rss"] / 1024,
+        "libs": len(bibliotheken),
+        "threads": int(status["Threads"]),
+    }
+
+
+def leerlauf(pid, sekunden):
+    """CPU ms and voluntary context switches of all threads over an idle period."""
+
+    def stand():
+        wechsel = 0
+        for task in Path(f"/proc/{pid}/task").iterdir():
+            try:
+                status = (task / "status").read_text()
+            except (FileNotFoundError, ProcessLookupError):
+                continue
+            wechsel += int(status.split("voluntary_ctxt_switches:")[1].split()[0])
+        return cpu_ns(pid), wechsel
+
+    cpu0, wechsel0 = stand()
+    time.sleep(sekunden)
+    cpu1, wechsel1 = stand()
+    return (cpu1 - cpu0) / 1e6, wechsel1 - wechsel0
+
+
+class Start:
+    """One timed start of a program; a start the X server refused is made again (twice at most)."""
+
+    def __init__(self, name, befehl, ordner, umgebung, waechter):
+        self.neustarts = Neustarts(name)
+        while True:
+            waechter.leere()
+            self.ausgabe = tempfile.TemporaryFile()
+            beginn = time.perf_counter()
+            self.prozess = subprocess.Popen(
+                befehl, cwd=ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=self.ausgabe
+            )
+            if waechter.warte(30, lambda: self.prozess.poll() is not None):
+                self.prozess.send_signal(signal.SIGSTOP)
+                self.wand_ms = (time.perf_counter() - beginn) * 1000
+                self.cpu_ms = cpu_ns(self.prozess.pid) / 1e6
+                self.prozess.send_signal(signal.SIGCONT)
+                self.beginn = beginn
+                return
+            self.beende()
+            self.ausgabe.seek(0)
+            if not self.neustarts.noch_einmal(self.ausgabe.read()):
+                raise RuntimeError(f"{name} mapped no window")
+
+    def beende(self):
+        beende(self.prozess)
+
+
+def vergleiche(programme, ordner, anzeige, laeufe, leerlauf_s):
+    """Interleaved starts of {name: command}; returns {name: {figure: [values]}}."""
+    umgebung = dict(os.environ, DISPLAY=anzeige, SDL_AUDIODRIVER="dummy")
+    waechter = MapWaechter(anzeige)
+    namen = list(programme)
+    werte = {n: {} for n in namen}
+    for lauf in range(laeufe):
+        # In turns, each first every other round, so that neither always
+        # follows the other's exit.
+        for name in namen if lauf % 2 == 0 else namen[::-1]:
+            s = Start(name, programme[name], ordner, umgebung, waechter)
+            try:
+                time.sleep(max(0.0, s.beginn + 2 - time.perf_counter()))
+                figuren = dict(speicher(s.prozess.pid), cpu=s.cpu_ms, wand=s.wand_ms)
+                if lauf == laeufe - 1:
+                    figuren["leer_cpu"], figuren["leer_wechsel"] = leerlauf(s.prozess.pid, leerlauf_s)
+            finally:
+                s.beende()
+            for k, v in figuren.items():
+                werte[name].setdefault(k, []).append(v)
+    return werte
+
+
+FIGUREN = [
+    ("cpu", "CPU exec → first mapped window", "ms", "{:.1f}"),
+    ("wand", "wall exec → first mapped window", "ms", "{:.1f}"),
+    ("pss", "PSS after 2 s", "MB", "{:.2f}"),
+    ("rss", "RSS after 2 s", "MB", "{:.2f}"),
+    ("libs", "shared objects mapped", "", "{:.0f}"),
+    ("threads", "threads", "", "{:.0f}"),
+    ("leer_cpu", "idle CPU over the period (last start)", "ms", "{:.1f}"),
+    ("leer_wechsel", "idle voluntary switches (last start)", "", "{:.0f}"),
+]
+
+
+def tabelle(werte, spiel, boden):
+    """Medians (with min–max) of both programs and the ratio game / floor, as Markdown."""
+    zeilen = [f"| figure | {spiel} | {boden} | {spiel} / {boden} |", "|---|---|---|---|"]
+    for schluessel, was, einheit, form in FIGUREN:
+        if schluessel not in werte[spiel]:
+            continue
+        a, b = werte[spiel][schluessel], werte[boden][schluessel]
+        ma, mb = statistics.median(a), statistics.median(b)
+
+        def zelle(v, m):
+            spanne = f" ({form.format(min(v))}–{form.format(max(v))})" if len(v) > 1 else ""
+            return f"{form.format(m)} {einheit}".strip() + spanne
+
+        verhaeltnis = f"{ma / mb:.2f} ×" if mb else "-"
+        zeilen.append(f"| {was} | {zelle(a, ma)} | {zelle(b, mb)} | {verhaeltnis} |")
+    return "\n".join(zeilen)
