@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one computer move choice (evaluation, scoring and draw) on
 // typical positions, and of the evaluation alone.
 #include "ai/Analyse.h"

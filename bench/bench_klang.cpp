@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the sound back end: the cost of the device check at start-up,
 // the delay from an effect call until its sound leaves the mixer, the CPU
 // time of an idle program and of the background music. The delay and CPU

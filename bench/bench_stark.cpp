@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one move of the strong computer at its full budget: from the start
 // position and mid-game positions, and over every position of a few games,
 // each under several rule sets. The budget counts positions, so the cost of

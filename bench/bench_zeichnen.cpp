@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of composing the board and of drawing the artwork at start-up.
 #include "display/Bilder.h"
 #include "display/Spielfeld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the move rules: the move test over a busy board, a whole random
 // game, and the move counts from the start position to depth 6.
 #include "game/Brettbild.h"

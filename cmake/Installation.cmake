@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the game like a desktop program, and packaging it as a .deb.
 #
 #   games/wupe                        launcher: prepares the user's own game folder

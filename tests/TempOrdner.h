@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder per test, removed with all it holds afterwards, and small
 // file helpers. Plain C++, so that pure and window tests use the same one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tests' data lies: the tests folder of the source tree, fixed
 // when the test is built, so that a test finds its files from whatever
 // folder it is run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the longest functions of the C++ sources below the given folders
 (the five longest in src by default), counted from the first line of the
 signature to the closing brace, so that long ones are found before they

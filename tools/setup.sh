@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine for Wu-Pe and builds it.
 #   tools/setup.sh run    install what the game needs, build the game, start it
 #   tools/setup.sh test   install everything, build everything, run every test

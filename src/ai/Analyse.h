@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A summary of a position for the computer opponent: where each player's
 // stones stand and how many of them can still move.
 #pragma once

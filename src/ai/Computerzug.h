@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice of move: every legal step of player 2 is scored from
 // the base table, the exchange scores and the position rules, and one of the
 // best is drawn at random. No look-ahead.

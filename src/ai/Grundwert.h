@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base score of a step of a player-2 stone, by source cell (row, 1..25) and
 // direction (column, 1..8); row and column 0 are unused. A step off the board
 // scores 0. Player 2 plays down the board, so steps down score most (10

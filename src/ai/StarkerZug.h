@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strong computer: looks ahead with iterative-deepening negamax,
 // alpha-beta, a transposition table and move ordering, within a fixed number
 // of searched positions per move. Counting positions instead of time makes

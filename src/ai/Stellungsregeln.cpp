@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position rules: adjustments of single step scores of player 2 by what
 // the cells around hold. Each row names a step (source cell, direction,
 // target), the score it gets, and a condition on the board before the move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How good a quiet position looks to the side to move, for the strong
 // computer's search. Stones cannot be taken, so a game is won by the race to
 // the other side's home points or by leaving the other side without a step;

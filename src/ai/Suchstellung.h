@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position the strong computer searches on: one bit per cell for each
 // side's stones, the rule flags, the side to move and a hash of it all. The
 // steps follow the move test exactly (a test compares them on many boards);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scores of exchange steps: when a legal step of a player-2 stone lands on a
 // stone of player 1, the listed steps score 1 (made only when nothing else
 // is left) or 5 (below every plain step down); other exchange steps keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog made the first time it is used, so that the window can show
 // before any of its dialogs exists.
 #pragma once

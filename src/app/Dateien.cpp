@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a tournament from the main menu, and what follows a
 // successful load from either place.
 #include "app/Hauptfenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player 1 at the mouse, player 2 at the keyboard: the pixel or key is
 // turned into what the flow understands and handed on.
 #include "app/Hauptfenster.h"

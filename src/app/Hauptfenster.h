@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menu, rules bar, board and score bar. It forwards the
 // mouse, the keys and the clock's ticks into the tournament flow and shows
 // what the flow hands back: captions, visibility, the board, dialogs, sound

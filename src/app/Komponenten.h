@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two kinds of component the main window needs beyond plain labels: a
 // black panel with a lowered bevel and a centred caption, and the paint box
 // that shows the board.

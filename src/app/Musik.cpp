@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound switches of the options menu and the background music.
 #include "app/Hauptfenster.h"
 

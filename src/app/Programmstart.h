@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program decides before any window exists: what the command line
 // asks for, and which of its data files the working folder lacks. Plain
 // C++, so both run without a display and are tested as tables.

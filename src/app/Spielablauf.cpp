@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tournament flow hands back, shown on the window: the bars, the
 // board, the clock, the effects and the victory dialog; and the settings
 // dialog that begins a tournament.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Take back, the hint and the playing strength from the menus, and keeping
 // a tournament in progress when the program ends.
 #include "app/Hauptfenster.h"

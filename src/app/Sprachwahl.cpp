@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the game menu, the settings dialog and the rule dialog,
 // taken from the language file in the working directory.
 #include "app/Hauptfenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Hauptfenster.h"
 #include "app/Komponenten.h"
 #include "app/Statustexte.h"

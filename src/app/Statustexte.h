@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the rules bar and the score bar, from the record alone.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps every tournament file dialog shares, from the main menu and from
 // the settings dialog: where the dialog starts, and how a load reports.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who made the program, under which licence, and how to reach them, as the
 // info dialog shows it. Kept in one place so that the texts and the link
 // targets stay together. Address, telephone and links are placeholders.

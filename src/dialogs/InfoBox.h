@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program information: icon, name, version, the maker's notice and
 // contact lines with two links. TInfoBoxDlg carries the texts and makes a
 // fresh TInfoBox for every showing.

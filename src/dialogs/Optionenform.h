@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog that begins every tournament: opponent, names, rule
 // set and the thinking-time limit between two humans. It is made once and
 // shown again and again; its controls keep their state between showings.

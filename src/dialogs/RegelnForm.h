@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the extra moves allowed under the custom rule set. The ticks
 // belong to the dialog and outlive each showing; the settings dialog reads
 // them into the tournament.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closes every game: names the winner, plays a short sound and asks whether
 // another game follows. "Ja" closes with Ja; "Nein" (and Escape) ends the
 // program and closes with Nein.

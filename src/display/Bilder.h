@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the board is composed from, drawn by our own code at start-up.
 #pragma once
 

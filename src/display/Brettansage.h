@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says about the board: each point by its coordinate
 // and what lies on it, and whose turn it is. Read from the same state the
 // picture is drawn from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The empty board costs more to draw than everything else at start-up (the
 // wood and its own label font); its pixels are kept in the user's cache
 // folder, so it is drawn once per program build, not at every start.

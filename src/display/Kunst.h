@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of every picture of the game. Each function paints at `faktor`
 // device pixels per logical pixel and returns the picture with that
 // device-pixel ratio; the pictures meant to be drawn transparent carry their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The empty board: black edge, rounded rails with square corner caps, a wood
 // playing area and the 5 x 5 grid whose cells hold the stones at FeldPos.
 #include "display/Kunst.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button glyphs and the program icon, drawn as vector shapes on a
 // transparent background.
 #include "display/Kunst.h"

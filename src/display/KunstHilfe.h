@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small tools shared by the drawing code: colours as floats, smooth noise for
 // wood, and a per-pixel painter that works in logical coordinates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stones, the selection and hint markers, the keyboard frame and the colour
 // bars. Shapes are computed per pixel so that their flat tops and corners
 // carry exact colours: a marker's corners vanish into the stone below it, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the visible board from the pictures and the game state.
 #pragma once
 

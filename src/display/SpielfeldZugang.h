@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board for assistive technology: a table of 5 x 5 points, each named
 // by its coordinate and what lies on it ("B3, roter Stein"), the selected
 // stone marked selected and the points with a target marker named so; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new content goes into a temporary file beside the target, which is
 // flushed to disk and then renamed over it. Where the system allows, that
 // file has no name until it is complete (O_TMPFILE), so a kill during the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file's whole content in one step, for the tournament files and
 // the language file: whatever happens during the write (a full disk, a file
 // size limit, the program killed), the file holds either its old or its new

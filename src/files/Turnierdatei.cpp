@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing tournament files with plain POSIX calls: reading never
 // needs write access, and saving replaces the file in one step.
 #include "files/Turnierdatei.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tournament files: one TTurnier record of 168 bytes, read with every check
 // that keeps a broken or foreign file out of memory, and written so that a
 // failed save never destroys the file it was meant to replace.

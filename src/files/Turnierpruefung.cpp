@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which records a tournament file may hold. Beyond the signature, a record is
 // refused when it holds a value this program never writes and that would
 // make the game show nonsense, get stuck or corrupt itself later; values the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions from five-line pictures of the board, for tests, benchmarks and
 // tools, e.g.
 // "22222/2...2/...../1...1/11111": rows from the top, '1' and '2' for the

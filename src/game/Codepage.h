@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the Windows-1252 bytes of tournament files and language
 // files and the UTF-8 used everywhere else in the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move-path counting from a position: the number of distinct sequences of
 // `tiefe` moves, sides alternating, without any game-end test on the way.
 // Its known values for the start position catch any change in the rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running tournament: the game's state, and beside it what the program
 // around the game needs to know.
 #pragma once

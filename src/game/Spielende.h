@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Win and mobility tests used after every move.
 #pragma once
 

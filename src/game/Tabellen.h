@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constant tables that fix the board: start position, direction offsets
 // and the pixel anchor of every point in the 420 x 422 board picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament record: the whole state of a tournament in memory and, byte
 // for byte, the whole content of a tournament file.
 #pragma once

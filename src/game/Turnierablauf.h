@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flow of a tournament: selecting and moving, the change of turn, every
 // way a game ends, the next game, a new or a loaded tournament, the
 // one-second clock, the keyboard cursor and the computer's turn. Each step is

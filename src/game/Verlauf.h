@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves of the running game, kept so they can be taken back: the record
 // as it stood before each move. Starts empty at every new game and after a
 // load.

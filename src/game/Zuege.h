@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a move on the record, and listing the moves a side has.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move test: the one place where the rules of movement live.
 #pragma once
 

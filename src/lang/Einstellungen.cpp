@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/Einstellungen.h"
 
 #include "lang/IniDatei.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own settings beyond the language choice: a small INI file
 // beside the language file, in the working folder, read and written through
 // the same INI access. One section; each setting is a key of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help for a help file name is. Our help documents are HTML files
 // under the base name of the help file, lower case ("DWupe.hlp" ->
 // "dwupe.html"), found without regard to letter case. Kept in this header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Access to INI files the way the Windows private-profile functions see
 // them, so a language file made for the original platform reads the same
 // here. Names are matched without regard to letter case, blanks around names

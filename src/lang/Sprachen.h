@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages of the user interface and the texts that follow them. The
 // program holds only the German texts; everything else comes from the
 // language file, where each text has a section of its own with one key per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program asks of the machine at start-up: is the display good
 // enough, and was it started from an optical disc.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Hilfe.h"
 
 #include "lang/Hilfedokument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: our own viewer for the HTML help documents that stand in
 // for the help files of the original platform.
 #pragma once

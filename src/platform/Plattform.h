@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services a Windows program would take from its toolkit and the
 // system, in a form our windows can call and a test can replace: modal
 // dialogs, message boxes, file dialogs, ending the program, help and links.

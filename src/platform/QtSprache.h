@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own texts (file dialogs, their questions, standard buttons)
 // follow the language of the interface. They come from the translations the
 // system installs for the toolkit; without them they stay English.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small controls our dialogs are laid out with, in the manner of the classic
 // Windows look: a panel with bevelled edges, a bevel line, a radio group that
 // reports its selection as an index, a button with a picture and a modal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound that stands in for a wave file that is missing or cannot be
 // read: a short, soft two-note chime made in memory, so that a broken
 // installation still answers a click audibly without a message.

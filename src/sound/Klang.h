@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound layer: short effects and looping background music. The windows
 // talk only to this interface; the program uses the SDL2_mixer back end and
 // tests use a recorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a MIDI file before it reaches the synthesiser. FluidSynth, asked to
 // loop a file it cannot parse (or one without a single event), parses it
 // again and again inside the audio callback without end, and the mixer's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound back end kept in a module of its own and loaded the first time
 // it is needed, so that its libraries cost nothing while the program starts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound back end on SDL2_mixer. The device is opened on demand and closed
 // again once nothing has played for a while, so that an idle program keeps no
 // audio device open. Every SDL call runs on a thread of its own: SDL's calls

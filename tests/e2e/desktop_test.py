@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as the desktop starts it: with a tournament file as its argument,
 from a folder without its data files, and as a screen reader sees it.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hostile files and limits on the real program: a music file the
 synthesiser cannot play, a help picture that is a pipe, saving under a file
 size limit. The window keeps answering, the usual message appears, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real program on an X display as a person would.
 
 Every run starts the built program in a fresh folder holding its data files,

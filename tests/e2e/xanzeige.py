@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """X clients and program starts on a virtual display that may refuse a connection.
 
 An X server under load (or one that xvfb-run handed over a moment too early)

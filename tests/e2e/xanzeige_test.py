@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The harness's retry on a refused X connection: only then, at most twice."""
 
 import os

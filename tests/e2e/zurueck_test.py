@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Take back, the hint and the tournament kept on quitting, in the real program.
 
 Drives the built program on an X display with the helpers of programm_test:

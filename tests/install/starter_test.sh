@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and runs the launcher in a
 # temporary home: the first start fills the user's folder in the desktop's
 # language, later starts keep the language choice, restore lost files and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the README's run command as a new user would, with and without a display.
 
     tests/start/startbefehl_test.py [--ablage DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for window code: one QApplication for all tests, offscreen
 // unless the caller chose a platform.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the program's figures and prints them in one table.
 
     tools/bench/messen.py BUILD [--daten DIR] [--starts N] [--leerlauf SECONDS]

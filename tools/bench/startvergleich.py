@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the program beside the toolkit's floor, measured from outside.
 
 Both programs are started in turns on the same display. The moment the first

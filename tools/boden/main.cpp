@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up figures: an empty main window with one menu, the
 // least a Qt Widgets program of this kind costs to start.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kills saves at random moments and checks what they leave.
 
 A helper saves the tournament file and the language file in a loop; it is

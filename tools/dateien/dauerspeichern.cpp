@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves into one folder, for the kill loop: the tournament file t.SAV
 // alternately with two records, and sprache.ini alternately with two
 // languages, without end or COUNT times. Whatever moment a kill hits, each

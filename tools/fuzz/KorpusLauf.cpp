@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz harness over files and folders of inputs, as an ordinary test:
 // each input once, in name order; the harness aborts on a finding.
 #include <algorithm>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer harnesses and, with "run", fuzzes one of them on a
 # copy of its seed corpus.
 #

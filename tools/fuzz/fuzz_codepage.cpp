@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness for the code-page conversion: every byte string comes
 // back unchanged from UTF-8, the UTF-8 is valid, and no input to the way
 // back crashes or grows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness for the music check. Every file the check accepts is
 // played the way the game plays it: by SDL2_mixer's FluidSynth, looping,
 // then stopped; and by a bare FluidSynth player at a thousand times the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness for the language-file reader and writer. The first bytes
 // choose a section, a key and a value; the rest is the file. A file read
 // and written back unchanged keeps every byte; a value written reads back;

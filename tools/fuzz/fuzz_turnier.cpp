@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness for the tournament-file check. Beyond "no crash", it
 // holds the check to its promises: a refused input leaves the target alone,
 // a short input is a failed read, and an accepted record is the input's

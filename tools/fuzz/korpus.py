@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed files of the tournament-file fuzzer into
 tests/unit/files/korpus/. The name of each file says what reading it must
 give: ok-* loads, kurz-* is a failed read, falsch-* holds wrong data. The

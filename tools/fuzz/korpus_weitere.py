@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed files of the music, language-file and code-page fuzzers
 into tests/unit/sound/korpus, tests/unit/lang/korpus and
 tests/unit/game/korpus. The tests run every seed through its harness."""

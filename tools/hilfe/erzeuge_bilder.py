@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the small board pictures of the help documents as PNG files.
 
 Plain Python, no libraries: the pictures are drawn three times larger and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the computer statistics tools share: the rule sets they play and the
 // plain board work of a game without the window.
 #pragma once

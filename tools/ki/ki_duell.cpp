@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the strong computer against the normal one under each rule set and
 // prints wins, losses and games that ran into the move cap. Starts alternate
 // as in a tournament, and the strong side takes player 2's seat in every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the computer (player 2) against a player 1 who picks uniformly among
 // his legal steps, under each rule set, and prints the computer's win rate
 // and how many games ran into the move cap (the game has no draw rule, so

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the background music "sound.mid": a calm piece in F major of about
 one and a half minutes (32 bars, form A A' B A'') for flute, clarinet,
 vibraphone, nylon guitar, strings and acoustic bass, all General MIDI

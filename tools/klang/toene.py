@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the four sound effects of the game from sine partials, filtered
 noise and a small room reverb, and writes them as 44100 Hz, 16-bit mono wave
 files:

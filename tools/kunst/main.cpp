@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture of the game as PNG so a developer can look at it:
 //   wupe_kunst [folder]        pictures at 1x and 2x, 8x enlargements of the
 //                              small ones and a few composed boards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading from the main menu, and what a load brings back.
 #include "Fixture.h"
 #include "TempOrdner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player 1's mouse and player 2's keyboard.
 #include "Fixture.h"
 #include "game/Tabellen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window with programmed answers for every dialog and a recorder in
 // place of the sound device.
 #pragma once

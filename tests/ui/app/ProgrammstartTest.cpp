@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the check of the working folder, decided before any
 // window exists.
 #include "app/Programmstart.h"

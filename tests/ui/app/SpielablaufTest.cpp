@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window makes of the flow's results: the bars, the victory
 // dialog, the timer, and the timer held while a dialog is open.
 #include "Fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Take back, hint, playing strength, the standard keys and what the window
 // keeps when the program ends, on a real main window in a working directory
 // of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language menu and what a language changes, on a real main window in a
 // working directory of its own.
 #include "Fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tournament file named on the command line.
 #include "Fixture.h"
 #include "TempOrdner.h"

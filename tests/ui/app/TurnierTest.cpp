@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new tournament from the settings dialog, the start-up call, and the
 // sound switches around it.
 #include "Fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as assistive technology sees it: the board as a table of
 // named points, whose turn it is, the score and the rules bar.
 #include "Fixture.h"

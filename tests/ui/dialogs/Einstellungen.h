@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings dialog with its rule dialog, a fresh tournament and programmed
 // desktop services.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs bring all their colours with them: under a dark desktop
 // palette they look exactly as under the light one.
 #include "Einstellungen.h"

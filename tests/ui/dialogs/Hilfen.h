@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programmed answers in place of the desktop services, a recorder in place
 // of the sound device, and checks shared by the dialog tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German help names the settings dialog's buttons as the dialog shows
 // them at start.
 #include "Einstellungen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seconds label of the settings dialog in every language of the shipped
 // language file: the number box and its arrows sit in a run of blanks, so
 // the word before must end left of the box and the words after must begin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of every dialog has a name of its own for screen readers.
 #include "Einstellungen.h"
 #include "dialogs/InfoBox.h"

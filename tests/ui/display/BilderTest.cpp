@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures themselves: sizes, transparency, and the corner colours that
 // let a marker vanish into the stone under it.
 #include "display/Bilder.h"

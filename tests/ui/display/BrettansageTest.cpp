@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the board, point by point.
 #include "display/Brettansage.h"
 #include "game/Brettbild.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the board: stones, selection and hint markers, the keyboard frame
 // and the computer's announced move, read back from the pixels.
 #include "display/Spielfeld.h"

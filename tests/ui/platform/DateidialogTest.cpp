@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog of the desktop services, driven as a user would: typing a
 // name into its name field and pressing Enter.
 #include "TempOrdner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for looking at the computer's scores in tests.
 #pragma once
 

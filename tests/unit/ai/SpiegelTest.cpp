@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores are mirror-symmetric about the middle column: a board and its
 // mirror image must get mirrored scores. Over many positions this catches a
 // mistyped entry in the base table, the exchange scores or the position rules,

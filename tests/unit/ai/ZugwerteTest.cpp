@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange scores and every position rule, each on a board where it
 // holds and on one where it just fails.
 #include "KiHilfe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A valid tournament record with every field away from its zero value, the
 // reserved and padding bytes and the bytes beyond the names' lengths
 // included, so that a byte lost or moved anywhere shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Turnierdatei.h"
 #include "TempOrdner.h"
 #include "unit/files/Testdatensatz.h"

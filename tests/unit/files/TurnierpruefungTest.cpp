@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Testdaten.h"
 #include "files/Turnierdatei.h"
 #include "unit/files/Testdatensatz.h"

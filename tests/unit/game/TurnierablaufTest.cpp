@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament flow from board pictures, without a window: turn change,
 // every way a game ends, the score, the starting players, both clock modes,
 // the computer's announced move and the keyboard cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Zugregeln.h"
 #include "game/Brettbild.h"
 #include "game/Spielende.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Take back, the hint and what the program keeps when it ends, played through
 // the flow's own input steps.
 #include "game/Turnierablauf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own settings file in the working folder.
 #include "lang/Einstellungen.h"
 #include "TempOrdner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the sound tests: small wave and MIDI files written on the spot,
 // and a reader for what SDL's disk driver records (raw S16LE stereo 44100 Hz,
 // written in real time while the device is open).
