@@ -48,7 +48,7 @@ QAction* Mit(QAction* a, const QKeySequence& taste) {
 
 } // namespace
 
-TMainform::TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeigen)
+TMainform::TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen)
     : Ablauf(
           D,
           [this](const TTurnier& t, TRichtungen& r, std::uint8_t& von, std::uint8_t& nach) {
@@ -66,7 +66,7 @@ TMainform::TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeige
       RegelnForm([this] { return std::make_unique<TRegelnForm>(D, this); }),
       Optionenform([this] { return std::make_unique<TOptionenform>(D, *RegelnForm, P, this); }),
       SiegForm([this] { return std::make_unique<TSiegForm>(D, K, P, this); }), Aussen_(plattform),
-      GeraetSpaeter_(geraetNachDemZeigen) {
+      GeraetSpaeter_(nachDemZeigen) {
     VerbindeDienste();
     BaueFenster();
     BaueMenue();
@@ -75,8 +75,10 @@ TMainform::TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeige
     Gestartet_ = FormCreate();
     // The settings dialog seeds the record's opponent and names when it is
     // created, which the window's state depends on from here; the others
-    // wait for their first use.
-    (void)*Optionenform;
+    // wait for their first use. At the program's start nothing reads those
+    // fields before the window shows, and the dialog's widgets and font are
+    // not needed for the first picture, so it is made then.
+    if (!nachDemZeigen) (void)*Optionenform;
     qApp->installEventFilter(this);
 }
 
@@ -275,7 +277,10 @@ void TMainform::showEvent(QShowEvent* e) {
     // screen and the event loop runs.
     if (!Aktiviert_ && Gestartet_) {
         Aktiviert_ = true;
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] {
+            (void)*Optionenform;
+            FormActivate();
+        });
     }
 }
 

@@ -34,10 +34,11 @@ class TMainform : public QMainWindow {
     Q_OBJECT
   public:
     // Builds the window and runs FormCreate; the dialogs come on first use.
-    // `plattform` and `klang` must outlive the window. With
-    // `geraetNachDemZeigen` the audio device is probed on a worker thread
-    // once the board has been painted, not before the window shows.
-    TMainform(Plattform& plattform, Klang& klang, bool geraetNachDemZeigen = false);
+    // `plattform` and `klang` must outlive the window. With `nachDemZeigen`
+    // (the program's start) what the first picture does not need waits: the
+    // settings dialog is made once the window shows, and the audio device
+    // is probed on a worker thread once the board has been painted.
+    TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen = false);
     ~TMainform() override;
 
     // False when the display check failed and the program is to end.
