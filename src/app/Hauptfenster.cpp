@@ -73,12 +73,7 @@ TMainform::TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen)
     Uhr.setInterval(1000);
     connect(&Uhr, &QTimer::timeout, this, &TMainform::UhrTimer);
     Gestartet_ = FormCreate();
-    // The settings dialog seeds the record's opponent and names when it is
-    // created, which the window's state depends on from here; the others
-    // wait for their first use. At the program's start nothing reads those
-    // fields before the window shows, and the dialog's widgets and font are
-    // not needed for the first picture, so it is made then.
-    if (!nachDemZeigen) (void)*Optionenform;
+    if (!nachDemZeigen) Vervollstaendige();
     qApp->installEventFilter(this);
 }
 
@@ -121,7 +116,6 @@ void TMainform::VerbindeDienste() {
 
 void TMainform::BaueFenster() {
     setWindowTitle("Wu-Pe");
-    setWindowIcon(ProgrammIcon());
     // Fixed size, minimize but no maximize: the window cannot be resized.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -271,6 +265,19 @@ bool TMainform::FormCreate() {
     return true;
 }
 
+// What the first picture does not need; at the program's start it waits
+// until the window has been asked onto the screen. The settings dialog
+// seeds the record's opponent and names when it is created, which the
+// window's state depends on from here (nothing reads those fields before
+// the window shows); the other dialogs wait for their first use. The icon
+// is drawn in three sizes when it is set.
+void TMainform::Vervollstaendige() {
+    if (Vollstaendig_) return;
+    Vollstaendig_ = true;
+    setWindowIcon(ProgrammIcon());
+    (void)*Optionenform;
+}
+
 void TMainform::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // The first showing starts the program proper, once the window is on
@@ -278,7 +285,7 @@ void TMainform::showEvent(QShowEvent* e) {
     if (!Aktiviert_ && Gestartet_) {
         Aktiviert_ = true;
         QTimer::singleShot(0, this, [this] {
-            (void)*Optionenform;
+            Vervollstaendige();
             FormActivate();
         });
     }

@@ -36,8 +36,8 @@ class TMainform : public QMainWindow {
     // Builds the window and runs FormCreate; the dialogs come on first use.
     // `plattform` and `klang` must outlive the window. With `nachDemZeigen`
     // (the program's start) what the first picture does not need waits: the
-    // settings dialog is made once the window shows, and the audio device
-    // is probed on a worker thread once the board has been painted.
+    // icon and the settings dialog come once the window shows, and the audio
+    // device is probed on a worker thread once the board has been painted.
     TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen = false);
     ~TMainform() override;
 
@@ -138,6 +138,7 @@ class TMainform : public QMainWindow {
     bool eventFilter(QObject* ziel, QEvent* e) override;
 
   private:
+    void Vervollstaendige();
     void BaueFenster();
     void BaueMenue();
     void BaueOptionen();
@@ -162,6 +163,7 @@ class TMainform : public QMainWindow {
     int OffeneDialoge_ = 0;
     bool Gestartet_ = false;
     bool Aktiviert_ = false;
+    bool Vollstaendig_ = false;
     // The probe of the audio device while it runs after the first paint.
     bool GeraetSpaeter_;
     std::future<bool> Geraetpruefung_;
