@@ -19,6 +19,7 @@ Klang* Modulklang::Geladen() {
         using Erzeuger = Klang* (*)();
         if (auto erzeuge = reinterpret_cast<Erzeuger>(dlsym(modul, KlangModulEinstieg)))
             klang_.reset(erzeuge());
+        geladen_ = true;
     });
     return klang_.get();
 }
@@ -37,6 +38,9 @@ bool Modulklang::StarteMusik(const std::string& pfad) {
     return k && k->StarteMusik(pfad);
 }
 
+// Music plays only through a loaded module; stopping never loads it (the
+// window stops the music when it closes, perhaps before anything was played).
 void Modulklang::StoppeMusik() {
+    if (!geladen_) return;
     if (Klang* k = Geladen()) k->StoppeMusik();
 }

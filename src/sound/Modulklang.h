@@ -5,6 +5,7 @@
 
 #include "sound/Klang.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,7 @@ class Modulklang final : public Klang {
 
     const std::string pfad_;
     std::once_flag einmal_;
+    std::atomic<bool> geladen_{false}; // the attempt to load has been made
     std::unique_ptr<Klang> klang_;
 };
 

@@ -304,9 +304,13 @@ def drucke_vergleich(vergleich, latenz, args, last_vorher, last_nachher):
     print(startvergleich.tabelle(vergleich, "game", "floor"))
     print()
     if latenz:
+        # One slow click in a busy machine's scheduler says little; the 95th
+        # percentile shows whether slow repaints are the rule.
+        neunzigfuenf = sorted(latenz)[min(len(latenz) - 1, int(len(latenz) * 0.95))]
         print(
             f"click on a stone → repainted cell on screen, {len(latenz)} clicks: "
-            f"median {statistics.median(latenz):.1f} ms, worst {max(latenz):.1f} ms"
+            f"median {statistics.median(latenz):.1f} ms, 95th percentile {neunzigfuenf:.1f} ms, "
+            f"worst {max(latenz):.1f} ms"
         )
     print(
         f"load average (1/5/15 min) before: {' / '.join(f'{v:.1f}' for v in last_vorher)}, "
