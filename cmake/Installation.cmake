@@ -30,8 +30,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS wupe RUNTIME DESTINATION ${WUPE_PROGRAMM_DIR})
-# The sound back end, loaded by the program from its own folder.
+# The sound back end, loaded by the program from its own folder, and the
+# device question it runs from there.
 install(TARGETS wupe_klang_sdl LIBRARY DESTINATION ${WUPE_PROGRAMM_DIR})
+install(TARGETS wupe_geraet RUNTIME DESTINATION ${WUPE_PROGRAMM_DIR})
 
 # The whole assets folder, so data files added later come along; the icons
 # go to the icon theme instead, and the scripts that draw pictures are no

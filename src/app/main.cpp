@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Wu-Pe");
     QGuiApplication::setDesktopFileName("org.wupe.WuPe");
     Plattform plattform = Plattform::Standard();
-    Modulklang klang(QApplication::applicationDirPath().toStdString() + "/wupe_klang_sdl.so");
+    const std::string programmordner = QApplication::applicationDirPath().toStdString();
+    Modulklang klang(programmordner + "/wupe_klang_sdl.so", programmordner + "/wupe_geraet");
     TMainform hauptfenster(plattform, klang, true);
     if (!hauptfenster.Gestartet()) return 0;
 

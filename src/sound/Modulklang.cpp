@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/Modulklang.h"
 
+#include <cerrno>
 #include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
-Modulklang::Modulklang(std::string pfad) : pfad_(std::move(pfad)) {}
+extern char** environ;
+
+Modulklang::Modulklang(std::string pfad, std::string pruefer)
+    : pfad_(std::move(pfad)), pruefer_(std::move(pruefer)) {}
 
 // The module stays loaded: its libraries may have left exit handlers behind.
 Modulklang::~Modulklang() {
+    if (laden_.valid()) laden_.wait();
     if (klang_) klang_->StoppeMusik();
     klang_.reset();
 }
@@ -14,23 +21,54 @@ Modulklang::~Modulklang() {
 // Safe from any thread; a second caller waits until the first has loaded.
 Klang* Modulklang::Geladen() {
     std::call_once(einmal_, [this] {
-        void* modul = dlopen(pfad_.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!modul) return;
-        using Erzeuger = Klang* (*)();
-        if (auto erzeuge = reinterpret_cast<Erzeuger>(dlsym(modul, KlangModulEinstieg)))
-            klang_.reset(erzeuge());
+        if (void* modul = dlopen(pfad_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            using Erzeuger = Klang* (*)();
+            if (auto erzeuge = reinterpret_cast<Erzeuger>(dlsym(modul, KlangModulEinstieg)))
+                klang_.reset(erzeuge());
+        }
         geladen_ = true;
     });
     return klang_.get();
 }
 
+// The answer of the device program, or none when it cannot be started. One
+// that ends in any other way than with its answer found no usable device.
+std::optional<bool> Modulklang::FragePruefer() const {
+    if (pruefer_.empty()) return std::nullopt;
+    char* argumente[] = {const_cast<char*>(pruefer_.c_str()), nullptr};
+    pid_t kind = 0;
+    if (posix_spawn(&kind, pruefer_.c_str(), nullptr, nullptr, argumente, environ) != 0)
+        return std::nullopt;
+    int status = 0;
+    while (waitpid(kind, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 bool Modulklang::GeraetVorhanden() {
+    if (!geladen_)
+        if (const auto antwort = FragePruefer()) return *antwort;
     Klang* k = Geladen();
     return k && k->GeraetVorhanden();
 }
 
+// Loading takes longer than a repaint; the window goes on while it runs. A
+// newer effect replaces one still waiting, as it would cut it off anyway.
 void Modulklang::SpieleEffekt(const std::string& datei) {
-    if (Klang* k = Geladen()) k->SpieleEffekt(datei);
+    std::lock_guard sperre(mutex_);
+    if (!bereit_ && !laden_.valid() && geladen_) bereit_ = true; // loaded for the device question
+    if (bereit_) {
+        if (klang_) klang_->SpieleEffekt(datei);
+        return;
+    }
+    naechster_ = datei;
+    if (laden_.valid()) return;
+    laden_ = std::async(std::launch::async, [this] {
+        Klang* k = Geladen();
+        std::lock_guard sperre(mutex_);
+        if (k) k->SpieleEffekt(naechster_);
+        bereit_ = true;
+    });
 }
 
 bool Modulklang::StarteMusik(const std::string& pfad) {

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/Modulklang.h"
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Whether the program's module is loaded in this process. A loaded module
+// stays, so the tests that must not load it come first.
+bool ModulGeladen() {
+    return dlopen(WUPE_KLANGMODUL, RTLD_NOW | RTLD_NOLOAD) != nullptr;
+}
 
 // A module that is not there is no device: every call stays silent.
 TEST(Modulklang, OhneModulKeinGeraetUndStill) {
@@ -15,19 +22,34 @@ TEST(Modulklang, OhneModulKeinGeraetUndStill) {
     k.StoppeMusik();
 }
 
-// Stopping the music never loads the module: nothing can play before it is
-// loaded, and a window that closes early would pay for all its libraries.
-// (Before the test that loads it: a module stays loaded in the process.)
-TEST(Modulklang, StoppenLaedtDasModulNicht) {
-    Modulklang k(WUPE_KLANGMODUL);
-    k.StoppeMusik();
-    EXPECT_EQ(dlopen(WUPE_KLANGMODUL, RTLD_NOW | RTLD_NOLOAD), nullptr);
+// The device program answers by its exit code, without the module in the
+// program: SDL's dummy driver opens, a driver that does not exist does not.
+// Stopping the music never loads the module either: nothing can play before
+// it is loaded, and a window that closes early would pay for its libraries.
+TEST(Modulklang, DasPruefprogrammAntwortetOhneDasModul) {
+    const struct {
+        const char* treiber;
+        bool da;
+    } faelle[] = {{"dummy", true}, {"keiner", false}};
+    for (const auto& f : faelle) {
+        setenv("SDL_AUDIODRIVER", f.treiber, 1);
+        Modulklang k(WUPE_KLANGMODUL, WUPE_GERAETPRUEFUNG);
+        EXPECT_EQ(k.GeraetVorhanden(), f.da) << f.treiber;
+        k.StoppeMusik();
+    }
+    EXPECT_FALSE(ModulGeladen());
 }
 
-// The program's module loads and finds SDL's dummy device.
+// Without the device program the module itself is asked; the first effect
+// loads the module.
 TEST(Modulklang, LaedtDasModulDesProgramms) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Modulklang k(WUPE_KLANGMODUL);
+    {
+        Modulklang k(WUPE_KLANGMODUL, WUPE_GERAETPRUEFUNG);
+        k.SpieleEffekt("ton1.wav");
+    }
+    EXPECT_TRUE(ModulGeladen());
+    Modulklang k(WUPE_KLANGMODUL, "/nicht/da/wupe_geraet");
     EXPECT_TRUE(k.GeraetVorhanden());
 }
 
