@@ -10,20 +10,16 @@ harness of programm_test.py.
     desktop_test.py --programm build/src/app/wupe --daten build/run --ablage DIR
 """
 
-import argparse
 import os
-import shutil
-import signal
 import struct
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from programm_test import (  # noqa: E402
-    Abbruch,
+    fuehre_aus,
     Programm,
     Test,
-    aufruf,
     fenster,
     klick,
     warte,
@@ -168,50 +164,11 @@ def baum(knoten, pyatspi, tiefe=0):
 
 
 def main():
-    argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    argumente.add_argument("--programm", required=True, type=Path)
-    argumente.add_argument("--daten", required=True, type=Path)
-    argumente.add_argument("--ablage", required=True, type=Path)
-    argumente.add_argument("--nur", action="append", help="run only these scenarios")
-    argumente.add_argument("--frist", type=int, default=200)
-    args = argumente.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("DISPLAY is not set: run this under xvfb-run")
-    shutil.rmtree(args.ablage, ignore_errors=True)
-    args.ablage.mkdir(parents=True)
-    if not warte(lambda: (aufruf("xdotool", "getdisplaygeometry")[0] == 0, "", None), 15)[0]:
-        sys.exit(f"the X server on {os.environ['DISPLAY']} does not answer")
     # Qt's bridge to the screen reader bus is on only while one is wanted.
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-
-    def zu_lange(*_):
-        raise TimeoutError(f"gave up after {args.frist} s")
-
-    signal.signal(signal.SIGALRM, zu_lange)
-    signal.alarm(args.frist)
-    test = Desktop(args.programm.resolve(), args.daten.resolve(), args.ablage.resolve())
-    szenarien = [test.datei_als_argument, test.falsche_datei, test.ohne_daten, test.screenreader]
-    try:
-        for szenario in szenarien:
-            if args.nur and szenario.__name__ not in args.nur:
-                continue
-            print(f"== {szenario.__name__}: {szenario.__doc__.strip()}", flush=True)
-            try:
-                szenario()
-            except Abbruch as grund:
-                print(f"     scenario stopped: {grund}", flush=True)
-            except TimeoutError as grund:
-                test.bericht.pruefe("whole run", f"done within {args.frist} s", str(grund), False)
-                break
-            finally:
-                for programm in test.laufend:
-                    programm.beende()
-                test.laufend.clear()
-    finally:
-        signal.alarm(0)
-        test.aufraeumen()
-    print(f"{test.bericht.nummer} checks, {test.bericht.fehler} failed", flush=True)
-    return 1 if test.bericht.fehler else 0
+    return fuehre_aus(__doc__.splitlines()[0], Desktop,
+                      lambda t: [t.datei_als_argument, t.falsche_datei, t.ohne_daten, t.screenreader],
+                      werkzeuge=("xdotool", "import"), frist=200)
 
 
 if __name__ == "__main__":

@@ -8,14 +8,12 @@ program ends cleanly.
     feindlich_test.py --programm build/src/app/wupe --daten build/run --ablage DIR
 """
 
-import argparse
 import os
 import shutil
-import signal
 import sys
 from pathlib import Path
 
-from programm_test import (SPIEL_MENUE, OPTIONEN_MENUE, STARTBRETT, Abbruch, Test, aufruf, fenster, klick,
+from programm_test import (fuehre_aus, SPIEL_MENUE, OPTIONEN_MENUE, STARTBRETT, Test, fenster, klick,
                            warte, xdo)
 
 # The smallest music file that once froze the game: a key signature of three
@@ -121,55 +119,9 @@ class Feindlich(Test):
 
 
 def main():
-    argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    argumente.add_argument("--programm", required=True, type=Path)
-    argumente.add_argument("--daten", required=True, type=Path, help="folder with the data files (build/run)")
-    argumente.add_argument("--ablage", required=True, type=Path, help="where screenshots of failures go")
-    argumente.add_argument("--nur", action="append", help="run only these scenarios")
-    argumente.add_argument("--frist", type=int, default=240, help="seconds before the whole run gives up")
-    args = argumente.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("DISPLAY is not set: run this under xvfb-run")
-    for werkzeug in ("xdotool", "import", "convert", "prlimit"):
-        if not shutil.which(werkzeug):
-            sys.exit(f"{werkzeug} is missing")
-    shutil.rmtree(args.ablage, ignore_errors=True)
-    args.ablage.mkdir(parents=True)
-    if not warte(lambda: (aufruf("xdotool", "getdisplaygeometry")[0] == 0, "", None), 15)[0]:
-        sys.exit(f"the X server on {os.environ['DISPLAY']} does not answer")
-
-    def zu_lange(*_):
-        raise TimeoutError(f"gave up after {args.frist} s")
-
-    signal.signal(signal.SIGALRM, zu_lange)
-    signal.alarm(args.frist)
-
-    test = Feindlich(args.programm.resolve(), args.daten.resolve(), args.ablage.resolve())
-    szenarien = [test.musik, test.hilfe_rohr, test.speichern_grenze]
-    try:
-        for szenario in szenarien:
-            if args.nur and szenario.__name__ not in args.nur:
-                continue
-            print(f"== {szenario.__name__}: {szenario.__doc__.strip()}", flush=True)
-            try:
-                szenario()
-            except Abbruch as grund:
-                print(f"     scenario stopped: {grund}", flush=True)
-            except TimeoutError as grund:
-                test.bericht.pruefe("whole run", f"done within {args.frist} s", str(grund), False,
-                                    test.schirm.foto())
-                break
-            finally:
-                for programm in test.laufend:
-                    programm.beende()
-                test.laufend.clear()
-    finally:
-        signal.alarm(0)
-        test.aufraeumen()
-    print(f"{test.bericht.nummer} checks, {test.bericht.fehler} failed", flush=True)
-    if test.bericht.fehler:
-        print(f"screenshots and the program's output: {args.ablage}", flush=True)
-    return 1 if test.bericht.fehler else 0
+    return fuehre_aus(__doc__.splitlines()[0], Feindlich,
+                      lambda t: [t.musik, t.hilfe_rohr, t.speichern_grenze],
+                      werkzeuge=("xdotool", "import", "convert", "prlimit"))
 
 
 if __name__ == "__main__":

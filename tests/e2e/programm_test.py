@@ -737,17 +737,22 @@ def aktuell(ini):
     return None
 
 
-def main():
-    argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def fuehre_aus(beschreibung, baue_test, szenarien, werkzeuge=("xdotool", "import", "convert"), frist=240,
+               vorher=None):
+    """Runs the scenarios of a test on the display in DISPLAY and returns the exit code.
+
+    baue_test(programm, daten, ablage) makes the test; szenarien(test) lists its
+    scenario methods in order; vorher() runs once the X server answers."""
+    argumente = argparse.ArgumentParser(description=beschreibung)
     argumente.add_argument("--programm", required=True, type=Path)
     argumente.add_argument("--daten", required=True, type=Path, help="folder with the data files (build/run)")
     argumente.add_argument("--ablage", required=True, type=Path, help="where screenshots of failures go")
     argumente.add_argument("--nur", action="append", help="run only these scenarios")
-    argumente.add_argument("--frist", type=int, default=240, help="seconds before the whole run gives up")
+    argumente.add_argument("--frist", type=int, default=frist, help="seconds before the whole run gives up")
     args = argumente.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("DISPLAY is not set: run this under xvfb-run")
-    for werkzeug in ("xdotool", "import", "convert"):
+    for werkzeug in werkzeuge:
         if not shutil.which(werkzeug):
             sys.exit(f"{werkzeug} is missing")
     shutil.rmtree(args.ablage, ignore_errors=True)
@@ -756,6 +761,8 @@ def main():
     # started then cannot open the display and ends at once.
     if not warte(lambda: (aufruf("xdotool", "getdisplaygeometry")[0] == 0, "", None), 15)[0]:
         sys.exit(f"the X server on {os.environ['DISPLAY']} does not answer")
+    if vorher:
+        vorher()
 
     def zu_lange(*_):
         raise TimeoutError(f"gave up after {args.frist} s")
@@ -763,10 +770,9 @@ def main():
     signal.signal(signal.SIGALRM, zu_lange)
     signal.alarm(args.frist)
 
-    test = Test(args.programm.resolve(), args.daten.resolve(), args.ablage.resolve())
-    szenarien = [test.erster_dialog, test.gegen_computer, test.zwei_menschen, test.sprachen]
+    test = baue_test(args.programm.resolve(), args.daten.resolve(), args.ablage.resolve())
     try:
-        for szenario in szenarien:
+        for szenario in szenarien(test):
             if args.nur and szenario.__name__ not in args.nur:
                 continue
             print(f"== {szenario.__name__}: {szenario.__doc__.strip()}", flush=True)
@@ -789,6 +795,11 @@ def main():
     if test.bericht.fehler:
         print(f"screenshots and the program's output: {args.ablage}", flush=True)
     return 1 if test.bericht.fehler else 0
+
+
+def main():
+    return fuehre_aus(__doc__.splitlines()[0], Test,
+                      lambda t: [t.erster_dialog, t.gegen_computer, t.zwei_menschen, t.sprachen])
 
 
 if __name__ == "__main__":

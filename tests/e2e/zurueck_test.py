@@ -9,13 +9,9 @@ game in progress followed by a restart that loads zuletzt.SAV.
     zurueck_test.py --programm build/src/app/wupe --daten build/run --ablage DIR
 """
 
-import argparse
-import os
-import shutil
 import sys
-from pathlib import Path
 
-from programm_test import STARTBRETT, Abbruch, Test, fenster, klick, warte, xdo
+from programm_test import fuehre_aus, STARTBRETT, Test, fenster, klick, warte, xdo
 
 
 def markierung(brett, stein, ziel):
@@ -101,27 +97,14 @@ def szenario(test):
     p.warte_auf_ende("Ctrl+Q after loading")
 
 
+class Zurueck(Test):
+    def zuruecknehmen_tipp_beenden(self):
+        """Ctrl+Z against the computer, H for a hint, Ctrl+Q keeps the tournament."""
+        szenario(self)
+
+
 def main():
-    argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    argumente.add_argument("--programm", required=True, type=Path)
-    argumente.add_argument("--daten", required=True, type=Path)
-    argumente.add_argument("--ablage", required=True, type=Path)
-    args = argumente.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("DISPLAY is not set: run this under xvfb-run")
-    shutil.rmtree(args.ablage, ignore_errors=True)
-    args.ablage.mkdir(parents=True)
-    if not warte(lambda: (xdo("getdisplaygeometry") != "", "", None), 15)[0]:
-        sys.exit("the X server does not answer")
-    test = Test(args.programm.resolve(), args.daten.resolve(), args.ablage.resolve())
-    try:
-        szenario(test)
-    except Abbruch as grund:
-        print(f"     scenario stopped: {grund}", flush=True)
-    finally:
-        test.aufraeumen()
-    print(f"{test.bericht.nummer} checks, {test.bericht.fehler} failed", flush=True)
-    return 1 if test.bericht.fehler else 0
+    return fuehre_aus(__doc__.splitlines()[0], Zurueck, lambda t: [t.zuruecknehmen_tipp_beenden], frist=150)
 
 
 if __name__ == "__main__":
