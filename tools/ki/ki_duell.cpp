@@ -8,6 +8,10 @@
 //
 //   ki_duell [games per rule set = 1000] [move cap = 400] [seed = 1] [budget]
 //            [rule sets to play by their place in the table, e.g. 02; all by default]
+//
+// With ZEIGE=n in the environment every move from move (cap - n + 1) on is
+// printed to stderr as the board after it, the side (S strong, N normal),
+// the player, the step and the move number: ZEIGE=400 shows whole games.
 #include "KiPartie.h"
 #include "ai/Computerzug.h"
 #include "ai/StarkerZug.h"
@@ -74,12 +78,15 @@ int Partie(TDuell& d, const TRegelsatz& regeln, std::uint8_t beginner, std::uint
         t.AmZug = am;
         frueher.push_back(t);
         Ziehe(t, von, nach, am);
-        if (std::getenv("ZEIGE") && zug > obergrenze - 12) {
+        // ZEIGE=n prints the last n moves before the cap, one board per move.
+        if (const char* zeige = std::getenv("ZEIGE");
+            zeige && zug > obergrenze - std::atoi(zeige)) {
             for (int n = 1; n <= 25; ++n) {
                 std::fputc(t.Brett[n] == 1 ? '1' : t.Brett[n] == 2 ? '2' : '.', stderr);
                 if (n % 5 == 0) std::fputc(n < 25 ? '/' : ' ', stderr);
             }
-            std::fprintf(stderr, "%s %d->%d\n", am == stark ? "S" : "N", von, nach);
+            std::fprintf(stderr, "%s%d %d->%d zug %d\n", am == stark ? "S" : "N", am, von, nach,
+                         zug);
         }
         const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
         if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) return am;
