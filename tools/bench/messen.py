@@ -52,11 +52,7 @@ class X:
     """Pixel reads straight from the X server: about a millisecond each."""
 
     def __init__(self, anzeige):
-        lib = ctypes.CDLL("libX11.so.6")
-        lib.XOpenDisplay.restype = ctypes.c_void_p
-        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        lib.XDefaultRootWindow.restype = ctypes.c_ulong
-        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib = startvergleich.xlib()
         lib.XGetImage.restype = ctypes.c_void_p
         lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2
         lib.XGetImage.argtypes += [ctypes.c_ulong, ctypes.c_int]
@@ -66,7 +62,6 @@ class X:
         self.lib = lib
         self.anzeige = startvergleich.oeffne(lib, anzeige)
         self.wurzel = lib.XDefaultRootWindow(self.anzeige)
-        lib.XFlush.argtypes = [ctypes.c_void_p]
         self.xtst = ctypes.CDLL("libXtst.so.6")
         self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int]
         self.xtst.XTestFakeMotionEvent.argtypes.append(ctypes.c_ulong)

@@ -24,6 +24,17 @@ MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY = 1 << 19
 
 
+def xlib():
+    """libX11 with the calls every measuring script uses declared; each adds its own."""
+    lib = ctypes.CDLL("libX11.so.6")
+    lib.XOpenDisplay.restype = ctypes.c_void_p
+    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    lib.XDefaultRootWindow.restype = ctypes.c_ulong
+    lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    lib.XFlush.argtypes = [ctypes.c_void_p]
+    return lib
+
+
 def oeffne(lib, anzeige):
     """An Xlib connection; a busy server may refuse one now and then, so it is tried thrice."""
     for _ in range(3):
@@ -49,16 +60,11 @@ class MapWaechter:
     """Reports top-level windows being mapped on a display, without polling."""
 
     def __init__(self, anzeige):
-        lib = ctypes.CDLL("libX11.so.6")
-        lib.XOpenDisplay.restype = ctypes.c_void_p
-        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        lib.XDefaultRootWindow.restype = ctypes.c_ulong
-        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib = xlib()
         lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
         lib.XConnectionNumber.argtypes = [ctypes.c_void_p]
         lib.XPending.argtypes = [ctypes.c_void_p]
         lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-        lib.XFlush.argtypes = [ctypes.c_void_p]
         self.lib = lib
         self.anzeige = oeffne(lib, anzeige)
         lib.XSelectInput(self.anzeige, lib.XDefaultRootWindow(self.anzeige), SUBSTRUCTURE_NOTIFY)

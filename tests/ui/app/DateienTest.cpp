@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading from the main menu, and what a load brings back.
 #include "Fixture.h"
-#include "TempOrdner.h"
 #include "files/Turnierdatei.h"
 #include "unit/files/Testdatensatz.h"
 
@@ -11,16 +10,7 @@
 
 namespace {
 
-class Dateien : public HauptfensterTest {
-  protected:
-    TempOrdner Temp;
-    const QDir Ordner{QString::fromStdString(Temp.Pfad())};
-    void SetUp() override {
-        HauptfensterTest::SetUp();
-        Erzeuge();
-    }
-    QString Pfad(const char* name) { return Ordner.filePath(name); }
-};
+class Dateien : public HauptfensterMitOrdner {};
 
 TEST_F(Dateien, SpeichernHaeltDieUhrAnUndSchreibtDenDatensatz) {
     F->D.Turnier = Testdatensatz();

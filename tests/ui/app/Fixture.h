@@ -3,6 +3,7 @@
 // place of the sound device.
 #pragma once
 
+#include "TempOrdner.h"
 #include "app/Hauptfenster.h"
 #include "app/Komponenten.h"
 #include "game/Tabellen.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 
 #include <QDialog>
+#include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -46,4 +48,17 @@ class HauptfensterTest : public ::testing::Test, protected Dienste {
     static std::function<int(QDialog&)> Ergebnis(int r) {
         return [r](QDialog&) { return r; };
     }
+};
+
+// The window made at once, with a temporary folder for the files a test
+// writes.
+class HauptfensterMitOrdner : public HauptfensterTest {
+  protected:
+    TempOrdner Temp;
+    const QDir Ordner{QString::fromStdString(Temp.Pfad())};
+    void SetUp() override {
+        HauptfensterTest::SetUp();
+        Erzeuge();
+    }
+    QString Pfad(const char* name) { return Ordner.filePath(name); }
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A tournament file named on the command line.
 #include "Fixture.h"
-#include "TempOrdner.h"
 #include "dialogs/Optionenform.h"
 #include "files/Turnierdatei.h"
 #include "unit/files/Testdatensatz.h"
@@ -11,16 +10,7 @@
 
 namespace {
 
-class Startdatei : public HauptfensterTest {
-  protected:
-    TempOrdner Temp;
-    const QDir Ordner{QString::fromStdString(Temp.Pfad())};
-    void SetUp() override {
-        HauptfensterTest::SetUp();
-        Erzeuge();
-    }
-    QString Pfad(const char* name) { return Ordner.filePath(name); }
-};
+class Startdatei : public HauptfensterMitOrdner {};
 
 TEST_F(Startdatei, EinGueltigesTurnierErsetztDenErstenEinstellungsdialog) {
     const TTurnier gespeichert = Testdatensatz(); // music on, two humans
