@@ -117,7 +117,7 @@ int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
     TZugliste zuege;
     const int n = Zuege(S, zuege);
     if (n == 0) return -(Matt - ply);
-    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S, Ich);
+    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S, Ich, D.Rennwege);
 
     TTabellenEintrag& e = Eintrag();
     TZug tabellenZug{};

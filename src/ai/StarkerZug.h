@@ -6,6 +6,7 @@
 // and under any load.
 #pragma once
 
+#include "ai/Rennweg.h"
 #include "game/Turnier.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct TTabellenEintrag {
 struct TStarkeDaten {
     std::vector<TTabellenEintrag> Tabelle;
     std::uint32_t Suche = 0;
+    TRennwege Rennwege;
     // Of the last choice: the deepest finished iteration, the positions
     // searched and the score from the mover's side (above 29000 a forced
     // win, below -29000 a forced loss).

@@ -22,6 +22,13 @@ constexpr int GegnerOffen = 8;
 // this to pay, so there it stays off.
 constexpr int GegnerZug = 8;
 constexpr int GegnerBlockiert = 20;
+// Per step the side's stones still need to fill the other side's home
+// points, on top of the rows they have come. With straight or sideways steps
+// or exchanges, games used to lock up with both sides one stone short, the
+// searching side's last stone the one farther from its goal; counting the
+// race's length steers it clear of those. Under the classic rules it lost
+// far more games than it won, so there it stays off.
+constexpr int ProRennschritt = 20;
 
 // The value of a player-2 stone on each cell. Player 1's board is the same
 // turned half round, cell n becoming 26 - n, which maps the home points and
@@ -33,14 +40,21 @@ constexpr std::array<int, 26> Feldwert = [] {
     return w;
 }();
 
-int Seite(const TSuchstellung& s, std::uint8_t spieler, const TBeweglichkeit& b) {
+bool Klassisch(const TSuchstellung& s) {
+    return !s.Senkrecht && !s.Waagerecht && !s.Tausch;
+}
+
+int Seite(const TSuchstellung& s, std::uint8_t spieler, const TBeweglichkeit& b,
+          TRennwege& rennwege) {
     int wert = 0;
     for (TFelder m = s.Steine[spieler]; m != 0; m &= m - 1) {
         const int feld = std::countr_zero(m) + 1;
         wert += Feldwert[spieler == 2 ? feld : 26 - feld];
     }
     const int blockiert = std::popcount(s.Steine[spieler] & ~b.Bewegliche);
-    return wert + ProZug * b.Zuege - Blockiert * blockiert;
+    wert += ProZug * b.Zuege - Blockiert * blockiert;
+    if (!Klassisch(s)) wert -= ProRennschritt * rennwege.Von(s, spieler);
+    return wert;
 }
 
 // From the searching side's view.
@@ -48,7 +62,7 @@ int Erwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit&
     const TFelder daheim = s.Steine[gegner] & HeimFelder(gegner);
     int wert =
         -GegnerDaheim * std::popcount(daheim) + GegnerOffen * std::popcount(daheim & b.Vorwaerts);
-    if (!s.Senkrecht && !s.Waagerecht && !s.Tausch)
+    if (Klassisch(s))
         wert += -GegnerZug * b.Zuege +
                 GegnerBlockiert * std::popcount(s.Steine[gegner] & ~b.Bewegliche);
     return wert;
@@ -56,10 +70,10 @@ int Erwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit&
 
 } // namespace
 
-int Stellungswert(const TSuchstellung& s, std::uint8_t ich) {
+int Stellungswert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege) {
     const std::uint8_t am = s.AmZug, anderer = static_cast<std::uint8_t>(3 - am);
     const TBeweglichkeit bAm = Beweglichkeit(s, am), bAnderer = Beweglichkeit(s, anderer);
-    const int wert = Seite(s, am, bAm) - Seite(s, anderer, bAnderer);
+    const int wert = Seite(s, am, bAm, rennwege) - Seite(s, anderer, bAnderer, rennwege);
     const int erwartung = ich == am ? Erwartung(s, anderer, bAnderer) : -Erwartung(s, am, bAm);
     return wert + erwartung;
 }

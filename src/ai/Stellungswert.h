@@ -5,10 +5,12 @@
 // a side that can hardly move must also give up the home points it guards.
 #pragma once
 
+#include "ai/Rennweg.h"
 #include "ai/Suchstellung.h"
 
 #include <cstdint>
 
 // Points for the side to move minus points for the other side, plus what
 // `ich`, the side that searches, expects from how its opponent plays.
-int Stellungswert(const TSuchstellung& s, std::uint8_t ich);
+// `rennwege` remembers race lengths between calls.
+int Stellungswert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege);

@@ -6,15 +6,10 @@
 #pragma once
 
 #include "game/Turnier.h"
+#include "game/Zuege.h"
 
 #include <array>
 #include <cstdint>
-
-struct TZug {
-    std::uint8_t Von = 0;
-    std::uint8_t Nach = 0;
-    bool operator==(const TZug&) const = default;
-};
 
 // Room for eight directions from every cell, so even a board this program
 // never writes cannot overrun it.

@@ -8,8 +8,8 @@
 #include <vector>
 
 struct TZug {
-    std::uint8_t Von;
-    std::uint8_t Nach;
+    std::uint8_t Von = 0;
+    std::uint8_t Nach = 0;
     bool operator==(const TZug&) const = default;
 };
 
