@@ -28,7 +28,8 @@ struct TTabellenEintrag {
 
 // The transposition table and what the last search found, kept between
 // moves so the table is allocated once. Entries of an earlier search are
-// never used, so each choice depends on the position alone.
+// never used, so each choice depends on the position alone. The race
+// lengths counted so far are kept too: each depends on its stones alone.
 struct TStarkeDaten {
     std::vector<TTabellenEintrag> Tabelle;
     std::uint32_t Suche = 0;
