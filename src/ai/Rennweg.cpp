@@ -49,6 +49,11 @@ constexpr TAbstaende Abstaende = [] {
 
 int Rennweg(TFelder steine, TFelder ziele, bool senkrecht, bool waagerecht) {
     const auto& abstand = Abstaende[(senkrecht ? 1 : 0) | (waagerecht ? 2 : 0)];
+    // A stone on a target stays there: sending it on and another stone to
+    // its place is never shorter, step counts being distances.
+    const TFelder fest = steine & ziele;
+    steine &= ~fest;
+    ziele &= ~fest;
     std::array<int, 7> stein{}, ziel{};
     int n = 0, k = 0;
     for (; steine != 0 && n < 7; steine &= steine - 1) stein[n++] = std::countr_zero(steine);

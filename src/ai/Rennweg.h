@@ -16,8 +16,9 @@ using TFelder = std::uint32_t;
 // target of its own, on an empty board with the straight (`senkrecht`) and
 // sideways (`waagerecht`) steps allowed or not; diagonal steps always are. A
 // target out of a stone's reach (without straight steps a stone keeps its
-// colour of point) costs 40 steps. Counts at most seven stones and seven
-// targets, in cell order, so any board gives a value.
+// colour of point) costs 40 steps. Stones already on targets stay there; of
+// the others at most seven, in cell order, go to the free targets, so any
+// board gives a value.
 int Rennweg(TFelder steine, TFelder ziele, bool senkrecht, bool waagerecht);
 
 // Rennweg of one side's stones to the other side's home points, remembered
