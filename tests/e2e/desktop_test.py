@@ -45,10 +45,18 @@ def turnierdatei(pfad, brett, name1=b"Anna", name2=b"Computer", punkte=(3, 1)):
 
 
 class Desktop(Test):
-    def schliesse_meldung(self, was):
+    def schliesse_meldung(self, p, was):
         """The program's error box: found, then closed with Return. Its window id."""
-        gut, gesehen, _ = warte(lambda: (bool(fenster("^Fehler$")), "no error box", None), 15)
-        self.bericht.muss(f"{was}: error box", "a window 'Fehler'", "shown" if gut else gesehen, gut)
+
+        def probe():
+            if fenster("^Fehler$"):
+                return True, "shown", None
+            if not p.laeuft():
+                return True, f"no error box, program ended with {p.prozess.returncode}", None
+            return False, "no error box", None
+
+        gut, gesehen, _ = warte(probe, 15)
+        self.bericht.muss(f"{was}: error box", "a window 'Fehler'", gesehen, gut and gesehen == "shown")
         kennung = fenster("^Fehler$")[0][0]
         xdo("windowfocus", "--sync", kennung)
         xdo("key", "Return")
@@ -72,7 +80,7 @@ class Desktop(Test):
         datei.write_bytes(b"$FL2" + bytes(164))
         p = Programm(self, self.neuer_ordner("fremd"), [str(datei)])
         self.laufend.append(p)
-        self.schliesse_meldung("a file of another program")
+        self.schliesse_meldung(p, "a file of another program")
         p.warte_auf_start()
         p.warte_auf_dialog("^Einstellungen Wu-Pe", "settings dialog after the message")
 
@@ -82,7 +90,7 @@ class Desktop(Test):
         leer.mkdir()
         p = Programm(self, leer)
         self.laufend.append(p)
-        self.schliesse_meldung("no data files")
+        self.schliesse_meldung(p, "no data files")
         p.warte_auf_start()
         ausgabe = p.ausgabe().decode(errors="replace")
         zeile = next((z for z in ausgabe.splitlines() if z.startswith("wupe: missing")), "")

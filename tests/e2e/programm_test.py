@@ -205,6 +205,15 @@ class Programm:
             stderr=subprocess.STDOUT,
         )
 
+    def laeuft(self):
+        """Whether the program runs; one the X server refused during start-up is started again."""
+        if self.prozess.poll() is None:
+            return True
+        if self.neustarts.noch_einmal(self.ausgabe()):
+            self._starte()
+            return True
+        return False
+
     def ausgabe(self):
         """What the program has written since its last start."""
         with open(self.logpfad, "rb") as datei:
@@ -311,10 +320,7 @@ class Programm:
         def probe():
             self.haupt = self.hauptfenster()
             if not self.haupt:
-                if self.prozess.poll() is not None:
-                    if self.neustarts.noch_einmal(self.ausgabe()):
-                        self._starte()
-                        return False, "no main window", None
+                if not self.laeuft():
                     # Ended on its own: no point in waiting (see programm.log).
                     return True, f"no main window, program ended with {self.prozess.returncode}", None
                 return False, "no main window", None
