@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/Rennweg.h"
 
-#include "ai/Suchstellung.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>

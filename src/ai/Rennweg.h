@@ -4,13 +4,10 @@
 // steps to fill the other side's home points.
 #pragma once
 
+#include "ai/Suchstellung.h"
+
 #include <cstdint>
 #include <vector>
-
-struct TSuchstellung;
-
-// Bit n - 1 stands for cell n, as in the search's position.
-using TFelder = std::uint32_t;
 
 // The fewest steps that put the stones on the targets, each stone on a
 // target of its own, on an empty board with the straight (`senkrecht`) and
