@@ -6,9 +6,13 @@
 
 namespace {
 
-constexpr int ProReihe = 10;  // per row a stone has come towards the other side
-constexpr int ImZiel = 25;    // extra for a stone on one of the other side's home points
-constexpr int ProZug = 4;     // per legal step
+constexpr int ProReihe = 10; // per row a stone has come towards the other side
+constexpr int ImZiel = 25;   // extra for a stone on one of the other side's home points
+constexpr int ProZug = 4;    // per legal step
+// With sideways but no straight steps most of a free stone's steps bring
+// it no nearer its goal. There half the weight per step won 96.3 % of 1,000
+// games against the normal computer instead of 92.3 %.
+constexpr int ProZugSeitwaerts = 2;
 constexpr int Blockiert = 12; // per stone without a step
 
 // What the searching side expects of its opponent, who tends to step
@@ -29,6 +33,10 @@ constexpr int GegnerBlockiert = 20;
 // race's length steers it clear of those. Under the classic rules it lost
 // far more games than it won, so there it stays off.
 constexpr int ProRennschritt = 20;
+// With exchanges alone the games that locked up were races lost by a step,
+// the loser holding a block by exchanging back and forth. A heavier race
+// keeps out of more of them: 95.4 % of 1,000 games won instead of 93.8 %.
+constexpr int ProRennschrittTausch = 30;
 
 // The value of a player-2 stone on each cell. Player 1's board is the same
 // turned half round, cell n becoming 26 - n, which maps the home points and
@@ -44,6 +52,15 @@ bool Klassisch(const TSuchstellung& s) {
     return !s.Senkrecht && !s.Waagerecht && !s.Tausch;
 }
 
+int ZugGewicht(const TSuchstellung& s) {
+    return s.Waagerecht && !s.Senkrecht ? ProZugSeitwaerts : ProZug;
+}
+
+int RennGewicht(const TSuchstellung& s) {
+    if (Klassisch(s)) return 0;
+    return s.Tausch && !s.Senkrecht && !s.Waagerecht ? ProRennschrittTausch : ProRennschritt;
+}
+
 int Seite(const TSuchstellung& s, std::uint8_t spieler, const TBeweglichkeit& b,
           TRennwege& rennwege) {
     int wert = 0;
@@ -52,8 +69,9 @@ int Seite(const TSuchstellung& s, std::uint8_t spieler, const TBeweglichkeit& b,
         wert += Feldwert[spieler == 2 ? feld : 26 - feld];
     }
     const int blockiert = std::popcount(s.Steine[spieler] & ~b.Bewegliche);
-    wert += ProZug * b.Zuege - Blockiert * blockiert;
-    if (!Klassisch(s)) wert -= ProRennschritt * rennwege.Von(s, spieler);
+    wert += ZugGewicht(s) * b.Zuege - Blockiert * blockiert;
+    if (const int gewicht = RennGewicht(s); gewicht != 0)
+        wert -= gewicht * rennwege.Von(s, spieler);
     return wert;
 }
 
