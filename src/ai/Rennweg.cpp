@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/Rennweg.h"
 
+#include "game/Tabellen.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -26,18 +28,16 @@ constexpr TAbstaende Abstaende = [] {
             schlange[ende++] = von;
             while (kopf < ende) {
                 const int feld = schlange[kopf++];
-                for (int dz = -1; dz <= 1; ++dz)
-                    for (int ds = -1; ds <= 1; ++ds) {
-                        const bool diagonal = dz != 0 && ds != 0;
-                        const bool gerade = dz != 0 && ds == 0, seitwaerts = dz == 0 && ds != 0;
-                        if (!diagonal && !(gerade && (art & 1)) && !(seitwaerts && (art & 2)))
-                            continue;
-                        const int z = feld / 5 + dz, s = feld % 5 + ds;
-                        if (z < 0 || z > 4 || s < 0 || s > 4 || d[z * 5 + s] != Unerreichbar)
-                            continue;
-                        d[z * 5 + s] = static_cast<std::uint8_t>(d[feld] + 1);
-                        schlange[ende++] = z * 5 + s;
-                    }
+                for (int r = 1; r <= 8; ++r) {
+                    if (!RichtungErlaubt(art & 1, art & 2, r)) continue;
+                    // The offset split into rows and columns: -6..-4 one row
+                    // up, 4..6 one row down.
+                    const int dz = Richtung[r] < -1 ? -1 : Richtung[r] > 1 ? 1 : 0;
+                    const int z = feld / 5 + dz, s = feld % 5 + Richtung[r] - 5 * dz;
+                    if (z < 0 || z > 4 || s < 0 || s > 4 || d[z * 5 + s] != Unerreichbar) continue;
+                    d[z * 5 + s] = static_cast<std::uint8_t>(d[feld] + 1);
+                    schlange[ende++] = z * 5 + s;
+                }
             }
         }
     return a;

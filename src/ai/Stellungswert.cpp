@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr int ProReihe = 10; // per row a stone has come towards the other side
-constexpr int ImZiel = 25;   // extra for a stone on one of the other side's home points
-constexpr int ProZug = 4;    // per legal step
+constexpr int ProReihe = 10;  // per row a stone has come towards the other side
+constexpr int ImZiel = 25;    // extra for a stone on one of the other side's home points
+constexpr int ProZug = 4;     // per legal step
+constexpr int Blockiert = 12; // per stone without a step
 // With sideways but no straight steps most of a free stone's steps bring
 // it no nearer its goal. There half the weight per step won 96.3 % of 1,000
 // games against the normal computer instead of 92.3 %.
 constexpr int ProZugSeitwaerts = 2;
-constexpr int Blockiert = 12; // per stone without a step
 
 // What the searching side expects of its opponent, who tends to step
 // forward whenever it can: its stones still at home keep the last home

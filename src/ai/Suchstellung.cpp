@@ -69,12 +69,6 @@ constexpr std::array<std::array<std::uint64_t, 3>, 26> SteinSchluessel = [] {
 }();
 constexpr std::uint64_t Spieler2Schluessel = Mische(1000);
 
-bool RichtungErlaubt(const TSuchstellung& s, int d) {
-    if (d == 2 || d == 7) return s.Senkrecht;
-    if (d == 4 || d == 5) return s.Waagerecht;
-    return true;
-}
-
 // The targets `spieler` reaches in direction d: an empty point, or an
 // enemy stone on a neutral point when exchanges are allowed.
 TFelder Ziele(const TSuchstellung& s, std::uint8_t spieler, int d) {
@@ -107,7 +101,7 @@ TSuchstellung SuchstellungAus(const TTurnier& t, std::uint8_t amZug) {
 int Zuege(const TSuchstellung& s, TZugliste& zuege) {
     int n = 0;
     for (int d = 1; d <= 8; ++d) {
-        if (!RichtungErlaubt(s, d)) continue;
+        if (!RichtungErlaubt(s.Senkrecht, s.Waagerecht, d)) continue;
         for (TFelder z = Ziele(s, s.AmZug, d); z != 0; z &= z - 1) {
             const int nach = std::countr_zero(z) + 1;
             zuege[n++] = {static_cast<std::uint8_t>(nach - Richtung[d]),
@@ -120,7 +114,7 @@ int Zuege(const TSuchstellung& s, TZugliste& zuege) {
 TBeweglichkeit Beweglichkeit(const TSuchstellung& s, std::uint8_t spieler) {
     TBeweglichkeit b;
     for (int d = 1; d <= 8; ++d) {
-        if (!RichtungErlaubt(s, d)) continue;
+        if (!RichtungErlaubt(s.Senkrecht, s.Waagerecht, d)) continue;
         const TFelder z = Ziele(s, spieler, d);
         b.Zuege += std::popcount(z);
         b.Bewegliche |= Schiebe(z, -Richtung[d]);

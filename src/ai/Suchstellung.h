@@ -30,6 +30,14 @@ struct TSuchstellung {
 
 TSuchstellung SuchstellungAus(const TTurnier& t, std::uint8_t amZug);
 
+// Whether direction d (1..8, numbered as in the move test) is open: diagonal
+// steps always, straight ones (2, 7) and sideways ones (4, 5) by their flags.
+constexpr bool RichtungErlaubt(bool senkrecht, bool waagerecht, int d) {
+    if (d == 2 || d == 7) return senkrecht;
+    if (d == 4 || d == 5) return waagerecht;
+    return true;
+}
+
 // The legal steps of the side to move; returns how many.
 int Zuege(const TSuchstellung& s, TZugliste& zuege);
 
