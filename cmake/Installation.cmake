@@ -145,9 +145,10 @@ points, or leaves the other side without a move, wins the game. Play against
 the computer or a second person at the keyboard, in tournaments of several
 games, with three rule sets, sound effects and background music.")
 # Run-time needs that no library link shows: the X11 platform plugin of Qt
-# (only recommended by Qt), the General MIDI soundfont for the music, and
-# the fonts the windows are laid out with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2")
+# (only recommended by Qt), the General MIDI soundfont for the music, the
+# fonts the windows are laid out with, and Qt's own translations (without
+# them the file dialogs of a French game speak English).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
 # The info dialog opens the web page and a new mail through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 find_program(WUPE_DPKG_SHLIBDEPS dpkg-shlibdeps)
