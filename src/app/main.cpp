@@ -2,11 +2,11 @@
 #include "app/Hauptfenster.h"
 #include "app/Programmstart.h"
 #include "platform/Plattform.h"
+#include "platform/Sitzungsende.h"
 #include "sound/Modulklang.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <csignal>
 #include <cstdio>
 
@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
                           std::nullopt);
     }
 
-    hauptfenster.Startdatei = QFile::decodeName(befehl.Datei.c_str());
+    hauptfenster.Startdatei = befehl.Datei;
+    // A signal or a lost display keeps the tournament as quitting does.
+    Sitzungsende ende([&hauptfenster] { hauptfenster.SichereZuletzt(); });
     hauptfenster.show();
     return app.exec();
 }

@@ -208,10 +208,14 @@ TEST_F(Spielhilfen, BeendenSichertZuletzt) {
 }
 
 TEST_F(Spielhilfen, FehlgeschlagenesSichernBeendetTrotzdem) {
-    TTurnier alt = Testdatensatz();
-    ASSERT_TRUE(SchreibeTurnierdatei("zuletzt.SAV", alt));
     ZeigeMitTurnier();
     ZieheErstenZug();
+    // The move is kept already; the end has more to keep (the hint switch)
+    // and fails to.
+    F->SichereZuletzt();
+    const TTurnier alt = Zuletzt();
+    F->ZughilfeClick();
+    ASSERT_NE(F->D.Turnier.MitZughilfe, alt.MitZughilfe);
     // No file may grow beyond a few bytes: the save fails part-way, even
     // where the test runs with every permission.
     rlimit vorher{};
