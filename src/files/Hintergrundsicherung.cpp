@@ -3,6 +3,8 @@
 
 #include "files/Turnierdatei.h"
 
+#include <pthread.h>
+
 Hintergrundsicherung::Hintergrundsicherung() : Faden_([this] { Arbeite(); }) {}
 
 Hintergrundsicherung::~Hintergrundsicherung() {
@@ -42,6 +44,8 @@ void Hintergrundsicherung::Warte() {
 }
 
 void Hintergrundsicherung::Arbeite() {
+    // Named, so that its share of the program's time can be told apart.
+    ::pthread_setname_np(::pthread_self(), "wupe-sichern");
     std::unique_lock<std::mutex> sperre(M_);
     for (;;) {
         Neu_.wait(sperre, [&] { return Wartend_ || Ende_; });
