@@ -6,9 +6,9 @@
 #include "sound/Modulklang.h"
 
 #include <QApplication>
-#include <QDir>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     // Answered before Qt is started, so that they work without a display.
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
 
     // The data files are looked up in the working folder at each use; a
     // start in the wrong folder would otherwise lose them without a word.
-    const std::string ordner = QDir::currentPath().toStdString();
+    std::error_code ec; // the folder's own bytes, which need not be valid UTF-8
+    const std::string ordner = std::filesystem::current_path(ec).native();
     if (const auto fehlend = FehlendeDatendateien(ordner); !fehlend.empty()) {
         std::fprintf(stderr, "%s\n", FehlendeDatenZeile(ordner, fehlend).c_str());
         plattform.Meldung(QString::fromStdString(FehlendeDatenMeldung(ordner, fehlend)), "Fehler",

@@ -17,6 +17,7 @@ import os
 import signal
 import sys
 import time
+from pathlib import Path
 
 import programm_test
 from programm_test import OPTIONEN_MENUE, STARTBRETT, Bildschirm, Test, fenster, fuehre_aus, klick, warte, xdo
@@ -168,24 +169,39 @@ class Sitzungsende(Test):
 
     def dateiname(self):
         """A tournament file whose folder and name are Latin-1 loads from the command line, in both locales."""
-        for sprache in ("C.UTF-8", "C"):
-            ordner = self.neuer_ordner("dateiname-" + sprache.lower())
-            os.mkdir(os.fsencode(ordner) + b"/Spielst\xe4nde")
-            with open(os.fsencode(ordner) + b"/Spielst\xe4nde/t\xe4st.SAV", "wb") as f:
+        faelle = [
+            # locale, the working folder's own name, the file as given
+            ("C.UTF-8", b"", b"Spielst\xe4nde/t\xe4st.SAV"),
+            ("C", b"", b"Spielst\xe4nde/t\xe4st.SAV"),
+            # The game's own folder is Latin-1: its data files are found
+            # (no message about missing ones) and zuletzt.SAV is kept there.
+            ("C.UTF-8", b"/Spielst\xe4nde", b"t\xe4st.SAV"),
+        ]
+        for nummer, (sprache, arbeitsordner, datei) in enumerate(faelle):
+            was = f"LANG={sprache}, {datei!r}"
+            basis = os.fsencode(self.neuer_ordner(f"dateiname-{nummer}"))
+            ordner = basis + arbeitsordner
+            if arbeitsordner:
+                os.rename(basis, basis + b"-alt")
+                os.mkdir(basis)
+                os.rename(basis + b"-alt", ordner)
+            else:
+                os.mkdir(ordner + b"/Spielst\xe4nde")
+            with open(ordner + b"/" + datei, "wb") as f:
                 f.write(self.referenz)
             alt = os.environ.get("LANG")
             os.environ["LANG"] = sprache
             try:
-                p = self.starte(ordner, [b"Spielst\xe4nde/t\xe4st.SAV"])
+                p = self.starte(ordner, [datei])
             finally:
                 os.environ["LANG"] = alt or ""
-            gut, bild = p.warte_auf_brett(NACH_ZUG, f"LANG={sprache}: the file loads at start-up")
-            self.bericht.gleich(f"LANG={sprache}: no settings dialog", [], fenster("^Einstellungen Wu-Pe"))
-            self.bericht.gleich(f"LANG={sprache}: no error box", [], fenster("^Fehler$"))
+            gut, bild = p.warte_auf_brett(NACH_ZUG, f"{was}: the file loads at start-up")
+            self.bericht.gleich(f"{was}: no settings dialog", [], fenster("^Einstellungen Wu-Pe"))
+            self.bericht.gleich(f"{was}: no error box", [], fenster("^Fehler$"))
             self.taste(p, "ctrl+q")
-            self.ende_mit(p, f"LANG={sprache}: Ctrl+Q", 0)
-            self.gleiche_datei(f"LANG={sprache}: the loaded tournament kept", self.referenz,
-                               ordner / "zuletzt.SAV")
+            self.ende_mit(p, f"{was}: Ctrl+Q", 0)
+            self.gleiche_datei(f"{was}: the loaded tournament kept", self.referenz,
+                               Path(os.fsdecode(ordner)) / "zuletzt.SAV")
 
 
 def main():
