@@ -14,8 +14,11 @@ name is not valid UTF-8 loads from the command line.
 """
 
 import os
+import shutil
 import signal
+import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -102,15 +105,22 @@ class Sitzungsende(Test):
         """SIGTERM, SIGHUP, SIGINT (and more signals during the save) end as Ctrl+Q, with 128 + n."""
         if self.referenz is None:
             raise programm_test.Abbruch("no record from Ctrl+Q to compare with")
+        def einstellungen_offen(p):
+            self.taste(p, "ctrl+n")
+            p.warte_auf_dialog("^Einstellungen Wu-Pe", "settings dialog from Ctrl+N")
+
         faelle = [
-            ("SIGTERM", [signal.SIGTERM], 143),
-            ("SIGHUP", [signal.SIGHUP], 129),
-            ("SIGINT", [signal.SIGINT], 130),
-            ("SIGTERM, then more while saving", [signal.SIGTERM] * 20, 143),
+            ("SIGTERM", [signal.SIGTERM], 143, None),
+            ("SIGHUP", [signal.SIGHUP], 129, None),
+            ("SIGINT", [signal.SIGINT], 130, None),
+            ("SIGTERM, then more while saving", [signal.SIGTERM] * 20, 143, None),
+            ("SIGTERM with a modal dialog open", [signal.SIGTERM], 143, einstellungen_offen),
         ]
-        for nummer, (name, signale, status) in enumerate(faelle):
+        for nummer, (name, signale, status, vorher) in enumerate(faelle):
             ordner = self.neuer_ordner(f"signal-{nummer}")
             p = self.ein_zug(ordner)
+            if vorher:
+                vorher(p)
             # What the move left is not the point here: only the end writes.
             (ordner / "zuletzt.SAV").unlink(missing_ok=True)
             time.sleep(0.3)
@@ -167,6 +177,49 @@ class Sitzungsende(Test):
                 anzeige.beende()
             os.environ["DISPLAY"], self.schirm = alt_anzeige, alt_schirm
 
+    def compositor_weg(self):
+        """On Wayland the compositor ends under the program: what the last step kept stays."""
+        # Qt's Wayland plugin ends the program with _exit(), which runs
+        # nothing of the program's; what carries the tournament is the save
+        # after every step (here: the load of a file at start-up).
+        if not shutil.which("weston"):
+            print("     weston is not installed: skipped", flush=True)
+            return
+        ordner = self.neuer_ordner("compositor-weg")
+        (ordner / "t.SAV").write_bytes(self.referenz)
+        laufzeit = Path(tempfile.mkdtemp(prefix="wupe-xdg-"))
+        laufzeit.chmod(0o700)
+        umgebung = dict(os.environ, XDG_RUNTIME_DIR=str(laufzeit), SDL_AUDIODRIVER="dummy")
+        umgebung.pop("DISPLAY", None)
+        compositor = subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=wupe-e2e"],
+                                      env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        programm = None
+        try:
+            warte(lambda: ((laufzeit / "wupe-e2e").exists(), None, None), 10)
+            umgebung.update(WAYLAND_DISPLAY="wupe-e2e", QT_QPA_PLATFORM="wayland")
+            with open(self.ablage / "wayland.log", "wb") as log:
+                programm = subprocess.Popen([str(self.programm), "t.SAV"], cwd=ordner, env=umgebung,
+                                            stdout=log, stderr=subprocess.STDOUT)
+                datei = ordner / "zuletzt.SAV"
+                gut, _, _ = warte(lambda: (lies(datei) == self.referenz, None, None), 20)
+                self.bericht.muss("Wayland: the loaded tournament is kept", "the same 168 bytes",
+                                  beschreibe(lies(datei), self.referenz), gut)
+                compositor.terminate()
+                compositor.wait(10)
+                try:
+                    rc = programm.wait(15)
+                except subprocess.TimeoutExpired:
+                    rc = "still running"
+                self.bericht.gleich("Wayland: compositor gone, exit status", 1, rc)
+            self.gleiche_datei("Wayland: compositor gone, zuletzt.SAV", self.referenz, datei)
+            self.keine_reste(ordner, "compositor gone")
+        finally:
+            for p in (programm, compositor):
+                if p and p.poll() is None:
+                    p.kill()
+                    p.wait()
+            shutil.rmtree(laufzeit, ignore_errors=True)
+
     def dateiname(self):
         """A tournament file whose folder and name are Latin-1 loads from the command line, in both locales."""
         faelle = [
@@ -208,7 +261,7 @@ def main():
     if "DISPLAY" not in os.environ:
         sys.exit("DISPLAY is not set: run this under xvfb-run")
     return fuehre_aus(__doc__.splitlines()[0], Sitzungsende,
-                      lambda t: [t.strg_q, t.signale, t.sigkill, t.anzeige_weg, t.dateiname],
+                      lambda t: [t.strg_q, t.signale, t.sigkill, t.anzeige_weg, t.compositor_weg, t.dateiname],
                       werkzeuge=("xdotool", "import", "convert", "Xvfb"), frist=280)
 
 
