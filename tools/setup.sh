@@ -18,7 +18,7 @@ spiel=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsdl2-mixer-d
        fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 # What the tests, benchmarks and tools need besides.
 entwicklung=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xauth xdotool imagemagick x11-utils clang-format python3
+             xvfb xauth xdotool imagemagick x11-utils clang-format python3 weston
              desktop-file-utils appstream
              xdg-utils libglib2.0-bin shared-mime-info dbus-daemon python3-pyatspi at-spi2-core)
 pakete=("${spiel[@]}")

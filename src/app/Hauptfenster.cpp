@@ -317,7 +317,7 @@ void TMainform::UebernimmGeraet() {
 
 void TMainform::FormActivate() {
     Sprachstart();
-    if (!Startdatei.isEmpty() && LadeStartdatei()) return;
+    if (!Startdatei.empty() && LadeStartdatei()) return;
     NewGameClick(true);
 }
 

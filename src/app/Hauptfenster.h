@@ -9,6 +9,7 @@
 #include "ai/StarkerZug.h"
 #include "app/BeiBedarf.h"
 #include "display/Bilder.h"
+#include "files/Hintergrundsicherung.h"
 #include "game/Spieldaten.h"
 #include "game/Turnierablauf.h"
 #include "platform/Plattform.h"
@@ -83,8 +84,9 @@ class TMainform : public QMainWindow {
     // Help file name, as an application-wide setting would hold it.
     QString HelpFile = "dwupe.hlp";
     // A tournament file named on the command line; loaded at the first
-    // showing in place of the first settings dialog. "" for none.
-    QString Startdatei;
+    // showing in place of the first settings dialog. "" for none. Kept as
+    // the system's bytes: a name need not be valid UTF-8.
+    std::string Startdatei;
 
     // Start-up and window.
     bool FormCreate();
@@ -118,7 +120,8 @@ class TMainform : public QMainWindow {
     void SpielstaerkeClick();
     void ZeigeSpielmenue();
     // Keeps a tournament in progress in zuletzt.SAV when the program ends;
-    // a failure is silent and never stops the ending.
+    // a failure is silent and never stops the ending. Returns once the file
+    // is on disk, after any write the moves asked for before.
     void SichereZuletzt();
 
     // Sound.
@@ -167,6 +170,9 @@ class TMainform : public QMainWindow {
     // The probe of the audio device while it runs after the first paint.
     bool GeraetSpaeter_;
     std::future<bool> Geraetpruefung_;
+    // zuletzt.SAV is written after every move on a thread of its own, so a
+    // program that is killed loses at most the move in hand.
+    Hintergrundsicherung Sicherung_;
 };
 
 // The cell whose hit box contains the point (X, Y) of the board, 0 for none.

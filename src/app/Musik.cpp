@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <filesystem>
 
 void TMainform::TonAnClick() {
     TonAn->setChecked(!TonAn->isChecked());
@@ -14,8 +15,12 @@ void TMainform::SoundAnClick() {
     SoundAn->setChecked(!SoundAn->isChecked());
     D.Turnier.MitMusik = SoundAn->isChecked() ? 1 : 0;
     if (D.SoundKarte && SoundAn->isChecked()) {
+        // Opened by the working folder's own bytes (its name need not be
+        // valid UTF-8); the message shows the name as the toolkit reads it.
+        std::error_code ec;
+        const std::string ordner = std::filesystem::current_path(ec).native();
         const QString datei = QDir::currentPath() + "/sound.mid";
-        if (!K.StarteMusik(datei.toStdString())) {
+        if (!K.StarteMusik(ordner + "/sound.mid")) {
             QRect r = frameGeometry();
             P.Meldung("Datei " + datei + "\r\r" + "konnte nicht gefunden werden.", "Fehler",
                       QPoint(r.x() + 150, r.y() + 180));

@@ -4,6 +4,7 @@
 // dialog that begins a tournament.
 #include "app/Hauptfenster.h"
 #include "app/Komponenten.h"
+#include "dialogs/Dateiwahl.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/SiegForm.h"
 #include "display/Spielfeld.h"
@@ -35,6 +36,10 @@ void TMainform::Zeige(const Folgen& f) {
     if (f.PunkteNeu) PSpielstand->SetzeCaption(QString::fromStdString(PunkteText(D.Turnier)));
     if (f.Neuzeichnen) SpielfeldPaint();
     ZeigeSpielmenue();
+    // Handed to the writer's thread, so the repaint never waits for the disk.
+    if (f.Sichern)
+        if (const std::optional<TTurnier> t = Ablauf.Sicherung())
+            Sicherung_.Vormerken(ZuletztDatei, *t);
     if (f.Sieger) ZeigeSieger(f.Sieger);
 }
 

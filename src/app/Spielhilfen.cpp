@@ -3,14 +3,11 @@
 // a tournament in progress when the program ends.
 #include "app/Hauptfenster.h"
 #include "dialogs/Dateiwahl.h"
-#include "files/Turnierdatei.h"
 #include "lang/Einstellungen.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 
 void TMainform::BaueSpielstaerke() {
@@ -52,9 +49,10 @@ void TMainform::ZeigeSpielmenue() {
 void TMainform::SichereZuletzt() {
     const std::optional<TTurnier> t = Ablauf.Sicherung();
     if (!t) return;
-    const QString pfad = QDir::current().filePath(ZuletztDatei);
-    // Written through a temporary file, so a failure leaves an older one whole.
-    SchreibeTurnierdatei(QFile::encodeName(pfad).toStdString(), *t);
+    // Written through a temporary file, so a failure leaves an older one
+    // whole. The name stays relative: the working folder never moves, and
+    // its name need not be valid UTF-8.
+    Sicherung_.Schreibe(ZuletztDatei, *t);
 }
 
 void TMainform::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,8 @@
 #include "dialogs/Optionenform.h"
 #include "platform/Steuerelemente.h"
 
+#include <QFile>
+
 // Loads as "Turnier laden" loads a chosen file, with the same messages for
 // a file that cannot be read. A loaded tournament takes the place of the
 // first settings dialog, so from now on that dialog's end button leads back
@@ -12,7 +14,10 @@
 bool TMainform::LadeStartdatei() {
     StopMusic();
     if (!LadeTurnierdatei(P, Startdatei, D.Turnier)) return false;
-    MerkeOrdner(P, D, Startdatei);
+    // The file dialogs name folders in Unicode and cannot open one whose
+    // name is not valid UTF-8; such a folder is not handed to them.
+    const QString name = QFile::decodeName(Startdatei.c_str());
+    if (QFile::encodeName(name).toStdString() == Startdatei) MerkeOrdner(P, D, name);
     NachDemLaden(false);
     Optionenform->AbbruchButton->setText(QString::fromStdString(D.TextZurueck));
     Optionenform->AbbruchModalResult = ModalResult::Abbrechen;

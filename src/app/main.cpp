@@ -2,13 +2,13 @@
 #include "app/Hauptfenster.h"
 #include "app/Programmstart.h"
 #include "platform/Plattform.h"
+#include "platform/Sitzungsende.h"
 #include "sound/Modulklang.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     // Answered before Qt is started, so that they work without a display.
@@ -41,14 +41,17 @@ int main(int argc, char** argv) {
 
     // The data files are looked up in the working folder at each use; a
     // start in the wrong folder would otherwise lose them without a word.
-    const std::string ordner = QDir::currentPath().toStdString();
+    std::error_code ec; // the folder's own bytes, which need not be valid UTF-8
+    const std::string ordner = std::filesystem::current_path(ec).native();
     if (const auto fehlend = FehlendeDatendateien(ordner); !fehlend.empty()) {
         std::fprintf(stderr, "%s\n", FehlendeDatenZeile(ordner, fehlend).c_str());
         plattform.Meldung(QString::fromStdString(FehlendeDatenMeldung(ordner, fehlend)), "Fehler",
                           std::nullopt);
     }
 
-    hauptfenster.Startdatei = QFile::decodeName(befehl.Datei.c_str());
+    hauptfenster.Startdatei = befehl.Datei;
+    // A signal or a lost display keeps the tournament as quitting does.
+    Sitzungsende ende([&hauptfenster] { hauptfenster.SichereZuletzt(); });
     hauptfenster.show();
     return app.exec();
 }

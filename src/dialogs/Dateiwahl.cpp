@@ -36,8 +36,12 @@ void MerkeOrdner(Plattform& p, Spieldaten& d, const QString& datei) {
 }
 
 bool LadeTurnierdatei(Plattform& p, const QString& pfad, TTurnier& ziel) {
+    return LadeTurnierdatei(p, QFile::encodeName(pfad).toStdString(), ziel);
+}
+
+bool LadeTurnierdatei(Plattform& p, const std::string& pfad, TTurnier& ziel) {
     const char* fehler = nullptr;
-    switch (LiesTurnierdatei(QFile::encodeName(pfad).toStdString(), ziel)) {
+    switch (LiesTurnierdatei(pfad, ziel)) {
     case LadeErgebnis::Ok:
         return true;
     case LadeErgebnis::LesenFehlgeschlagen:

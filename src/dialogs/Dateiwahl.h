@@ -6,6 +6,7 @@
 #include "platform/Plattform.h"
 
 #include <QString>
+#include <string>
 
 struct Spieldaten;
 struct TTurnier;
@@ -28,8 +29,10 @@ QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch
 void MerkeOrdner(Plattform& p, Spieldaten& d, const QString& datei);
 
 // Reads a tournament file into `ziel`; a failure is reported in the error
-// box and leaves `ziel` as it was.
+// box and leaves `ziel` as it was. The second form takes the name as the
+// system's bytes, which need not be valid UTF-8 (from the command line).
 bool LadeTurnierdatei(Plattform& p, const QString& pfad, TTurnier& ziel);
+bool LadeTurnierdatei(Plattform& p, const std::string& pfad, TTurnier& ziel);
 
 // Writes a tournament file; a failure is reported in the error box.
 bool SpeichereTurnierdatei(Plattform& p, const QString& pfad, const TTurnier& t);

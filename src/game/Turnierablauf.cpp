@@ -54,6 +54,7 @@ void Folgen::Dazu(const Folgen& spaeter) {
     ZeitNeu |= spaeter.ZeitNeu;
     PunkteNeu |= spaeter.PunkteNeu;
     Neuzeichnen |= spaeter.Neuzeichnen;
+    Sichern |= spaeter.Sichern;
     if (spaeter.Sieger) Sieger = spaeter.Sieger;
 }
 
@@ -190,6 +191,7 @@ Folgen Turnierablauf::SpielerWechsel() {
     Folgen f;
     f.AmZugNeu = true;
     f.Neuzeichnen = true;
+    f.Sichern = true;
     return f;
 }
 
@@ -203,6 +205,7 @@ Folgen Turnierablauf::SpielEnde(std::uint8_t sieger) {
     if (punkte < 65535) ++punkte;
     f.PunkteNeu = true;
     f.Neuzeichnen = true;
+    f.Sichern = true;
     f.Sieger = sieger;
     return f;
 }
@@ -233,6 +236,7 @@ Folgen Turnierablauf::NeuesTurnier(bool mitTon, bool mitMusik, bool mitZughilfe)
     TurnierLaeuft = true;
     Folgen f;
     f.LeistenNeu = true;
+    f.Sichern = true;
     f.Dazu(NextGame());
     return f;
 }
@@ -249,6 +253,7 @@ Folgen Turnierablauf::NachDemLaden() {
     }
     f.LeistenNeu = true;
     f.Neuzeichnen = true;
+    f.Sichern = true;
     return f;
 }
 
@@ -289,6 +294,7 @@ Folgen Turnierablauf::Zuruecknehmen() {
     if (S.Turnier.Gegner == 0) Stoppe(*this, f);
     f.AmZugNeu = true;
     f.Neuzeichnen = true;
+    f.Sichern = true;
     return f;
 }
 

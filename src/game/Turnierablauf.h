@@ -66,6 +66,9 @@ struct Folgen {
     bool ZeitNeu = false;    // the caption of the running time label
     bool PunkteNeu = false;  // the score caption
     bool Neuzeichnen = false;
+    // The record to keep on quitting has changed by more than the clock:
+    // a move, a won game, a take-back, a new or loaded tournament.
+    bool Sichern = false;
     std::uint8_t Sieger = 0; // a game is won; the victory dialog's yes calls NextGame
 
     // What a later step adds to these.

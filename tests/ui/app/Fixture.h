@@ -27,7 +27,16 @@ class HauptfensterTest : public ::testing::Test, protected Dienste {
     KlangRecorder K;
     std::unique_ptr<TMainform> F;
 
+    // The window keeps the tournament in zuletzt.SAV in the working folder
+    // after every move: each test works in a folder of its own.
+    ~HauptfensterTest() override {
+        F.reset();
+        QDir::setCurrent(VorherOrdner_);
+    }
+
     void SetUp() override {
+        VorherOrdner_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(Arbeitsordner_.Pfad()));
         Modal = [](QDialog& d) {
             ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className();
             return 0;
@@ -48,6 +57,10 @@ class HauptfensterTest : public ::testing::Test, protected Dienste {
     static std::function<int(QDialog&)> Ergebnis(int r) {
         return [r](QDialog&) { return r; };
     }
+
+  private:
+    TempOrdner Arbeitsordner_;
+    QString VorherOrdner_;
 };
 
 // The window made at once, with a temporary folder for the files a test

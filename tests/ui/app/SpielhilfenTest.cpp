@@ -207,11 +207,58 @@ TEST_F(Spielhilfen, BeendenSichertZuletzt) {
     EXPECT_TRUE(Dateiwuensche.back().Auswahl.isEmpty());
 }
 
-TEST_F(Spielhilfen, FehlgeschlagenesSichernBeendetTrotzdem) {
-    TTurnier alt = Testdatensatz();
-    ASSERT_TRUE(SchreibeTurnierdatei("zuletzt.SAV", alt));
+// The moves are kept as they are made, without waiting for the end: a move
+// that wins is on disk while the victory dialog is still open, as the next
+// game that "Ja" begins (and that quitting then keeps).
+TEST_F(Spielhilfen, JederZugWirdSofortGesichert) {
+    const auto warteAufZuletzt = [this](const TTurnier& soll) {
+        TTurnier t{};
+        for (int i = 0; i < 500; ++i) {
+            if (LiesTurnierdatei("zuletzt.SAV", t) == LadeErgebnis::Ok && Bytes(t) == Bytes(soll))
+                return true;
+            QTest::qWait(10);
+        }
+        ADD_FAILURE() << "zuletzt.SAV does not hold " << Bild(soll);
+        return false;
+    };
     ZeigeMitTurnier();
     ZieheErstenZug();
+    warteAufZuletzt(F->D.Turnier);
+    F->UhrTimer(); // the computer's answer
+    warteAufZuletzt(F->D.Turnier);
+
+    // Player 1 completes his occupation of player 2's home points.
+    TTurnier& t = F->D.Turnier;
+    const TTurnier fast = Brettbild("11111/1..../...1./2...2/22222", "");
+    for (int i = 1; i <= 25; ++i) t.Brett[i] = fast.Brett[i];
+    t.AmZug = 1;
+    TTurnier naechstes = t;
+    naechstes.Punkte1 = 1;
+    naechstes.SpielNr = 2;
+    naechstes.AmZug = 2;
+    const TTurnier start = Brettbild("22222/2...2/...../1...1/11111", "");
+    for (int i = 1; i <= 25; ++i) naechstes.Brett[i] = start.Brett[i];
+    bool imDialog = false;
+    Antworten.push_back([&](QDialog&) {
+        imDialog = warteAufZuletzt(naechstes);
+        return ModalResult::Ja;
+    });
+    F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[14].X + 20, FeldPos[14].Y + 20);
+    F->SpielfeldMouseDown(Qt::LeftButton, FeldPos[10].X + 20, FeldPos[10].Y + 20);
+    EXPECT_TRUE(imDialog);
+    F->Beenden->trigger();
+    EXPECT_EQ(Bytes(Zuletzt()), Bytes(naechstes)) << "quitting after Ja keeps the same";
+}
+
+TEST_F(Spielhilfen, FehlgeschlagenesSichernBeendetTrotzdem) {
+    ZeigeMitTurnier();
+    ZieheErstenZug();
+    // The move is kept already; the end has more to keep (the hint switch)
+    // and fails to.
+    F->SichereZuletzt();
+    const TTurnier alt = Zuletzt();
+    F->ZughilfeClick();
+    ASSERT_NE(F->D.Turnier.MitZughilfe, alt.MitZughilfe);
     // No file may grow beyond a few bytes: the save fails part-way, even
     // where the test runs with every permission.
     rlimit vorher{};

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,7 +16,7 @@ class Startdatei : public HauptfensterMitOrdner {};
 TEST_F(Startdatei, EinGueltigesTurnierErsetztDenErstenEinstellungsdialog) {
     const TTurnier gespeichert = Testdatensatz(); // music on, two humans
     ASSERT_TRUE(SchreibeTurnierdatei(Pfad("t.SAV").toStdString(), gespeichert));
-    F->Startdatei = Pfad("t.SAV");
+    F->Startdatei = Pfad("t.SAV").toStdString();
     F->FormActivate();
     EXPECT_TRUE(GezeigteDialoge.empty());
     EXPECT_TRUE(Meldungen.empty());
@@ -27,6 +28,22 @@ TEST_F(Startdatei, EinGueltigesTurnierErsetztDenErstenEinstellungsdialog) {
     EXPECT_EQ(F->Optionenform->AbbruchModalResult, ModalResult::Abbrechen);
     EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Zurück zum Spiel");
     EXPECT_EQ(QDir(QString::fromStdString(F->D.LetzterOrdner)), QDir(Ordner.path()));
+}
+
+// A name from an older system, Latin-1 and so not valid UTF-8, loads as
+// given; its folder, which the file dialogs could not open, is not offered
+// to them.
+TEST_F(Startdatei, EinNameDerKeinUtf8IstLaedt) {
+    const TTurnier gespeichert = Testdatensatz();
+    const std::string ordner = Temp.Pfad() + "/Spielst\xe4nde";
+    ASSERT_EQ(::mkdir(ordner.c_str(), 0777), 0);
+    ASSERT_TRUE(SchreibeTurnierdatei(ordner + "/t\xe4st.SAV", gespeichert));
+    F->Startdatei = ordner + "/t\xe4st.SAV";
+    F->FormActivate();
+    EXPECT_TRUE(Meldungen.empty());
+    EXPECT_TRUE(GezeigteDialoge.empty());
+    EXPECT_EQ(Bytes(F->D.Turnier), Bytes(gespeichert));
+    EXPECT_EQ(F->D.LetzterOrdner, "");
 }
 
 TEST_F(Startdatei, EineFalscheDateiMeldetWieTurnierLadenUndDannKommtDerDialog) {
@@ -50,7 +67,7 @@ TEST_F(Startdatei, EineFalscheDateiMeldetWieTurnierLadenUndDannKommtDerDialog) {
         Meldungen.clear();
         GezeigteDialoge.clear();
         const TTurnier vorher = F->D.Turnier;
-        F->Startdatei = Pfad(f.datei);
+        F->Startdatei = Pfad(f.datei).toStdString();
         Antworten.push_back(Ergebnis(ModalResult::Abbruch));
         F->FormActivate();
         ASSERT_EQ(Meldungen.size(), 1u);

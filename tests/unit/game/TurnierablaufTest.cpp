@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -345,6 +346,54 @@ TEST_F(Ablauf, NeuesUndGeladenesTurnier) {
         EXPECT_EQ(f.Uhr, Uhrbefehl::Stoppen);
         EXPECT_FALSE(A.UhrLaeuft);
     }
+}
+
+// Every step that changes the record kept on quitting asks for it to be
+// kept at once; the clock's seconds, selections, the cursor and hints do not.
+TEST_F(Ablauf, SichernNachJederAenderungDesTurniers) {
+    struct Schritt {
+        const char* was;
+        std::function<Folgen()> tue;
+        bool sichern;
+    };
+    const std::vector<Schritt> schritte = {
+        {"new tournament, humans, 10 s per move",
+         [&] {
+             S.Turnier.Gegner = 1;
+             S.Turnier.Zeitmodus = 1;
+             S.Turnier.Zeitlimit = 10;
+             return A.NeuesTurnier(true, false, true);
+         },
+         true},
+        {"selection", [&] { return A.WaehleOderZiehe(16, 1); }, false},
+        {"a second of thinking time", [&] { return A.UhrTimer(); }, false},
+        {"dropping the selection", [&] { return A.WaehleOderZiehe(16, 1); }, false},
+        {"selection again", [&] { return A.WaehleOderZiehe(16, 1); }, false},
+        {"the move 16-12", [&] { return A.WaehleOderZiehe(12, 1); }, true},
+        {"cursor key", [&] { return A.TasteGedrueckt(Taste::Rechts); }, false},
+        {"hint", [&] { return A.Tipp(); }, false},
+        {"take-back", [&] { return A.Zuruecknehmen(); }, true},
+        {"player 1's time runs out",
+         [&] {
+             A.WaehleOderZiehe(16, 1);
+             Folgen f;
+             for (int tick = 0; tick <= 10 && !f.Sieger; ++tick) f.Dazu(A.UhrTimer());
+             EXPECT_EQ(f.Sieger, 2);
+             return f;
+         },
+         true},
+        {"next game", [&] { return A.NextGame(); }, false},
+        {"loaded tournament", [&] { return A.NachDemLaden(); }, true},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        EXPECT_EQ(s.tue().Sichern, s.sichern);
+    }
+    // The computer's announced move counts when the tick makes it.
+    S.Turnier.Gegner = 0;
+    S.Turnier.SpielNr = 1;
+    EXPECT_FALSE(A.NextGame().Sichern) << "announced";
+    EXPECT_TRUE(A.UhrTimer().Sichern) << "made";
 }
 
 TEST(Zuganzeige, BalkenUndZeitDesSpielersAmZug) {
