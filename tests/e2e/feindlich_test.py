@@ -155,7 +155,7 @@ class Feindlich(Test):
         anderswo = self.wurzel / "anderswo"
         anderswo.mkdir()
         wichtig = anderswo / "wichtig.txt"
-        wichtig.write_text("bitte nicht überschreiben")
+        wichtig.write_bytes(b"bitte nicht ueberschreiben")
         geraet = anderswo / "zero"
         try:
             os.mknod(geraet, stat.S_IFCHR | 0o600, os.makedev(1, 5))
@@ -186,8 +186,8 @@ class Feindlich(Test):
                 self.bericht.pruefe(f"cache '{name}': {n} drawn again and stored", "a file as in a clean cache",
                                     "so" if gut else "not so", gut)
             nachher = os.lstat(geraet)
-            self.bericht.gleich(f"cache '{name}': the file outside", "bitte nicht überschreiben",
-                                wichtig.read_text())
+            self.bericht.gleich(f"cache '{name}': the file outside", b"bitte nicht ueberschreiben",
+                                wichtig.read_bytes()[:40])
             self.bericht.gleich(f"cache '{name}': the device outside",
                                 (geraet_vorher.st_mode, geraet_vorher.st_rdev), (nachher.st_mode, nachher.st_rdev))
 

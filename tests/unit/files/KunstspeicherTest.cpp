@@ -41,20 +41,19 @@ void Schreibe(const fs::path& p, const std::string& inhalt) {
     std::ofstream(p, std::ios::binary) << inhalt;
 }
 
-// Runs `lies` in a child that may not take longer than five seconds: a read
-// that waits on a FIFO shows as a failure instead of a hanging test.
-testing::AssertionResult OhneWarten(const std::function<bool()>& lies, bool& ergebnis) {
+// Runs `tu` in a child that may not take longer than five seconds: a read or
+// write that waits on a FIFO shows as a failure instead of a hanging test.
+testing::AssertionResult OhneWarten(const std::function<bool()>& tu, bool& ergebnis) {
     const pid_t kind = ::fork();
     if (kind < 0) return testing::AssertionFailure() << "fork failed";
     if (kind == 0) {
         ::alarm(5);
-        ::_exit(lies() ? 0 : 1);
+        ::_exit(tu() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(kind, &status, 0);
     if (WIFSIGNALED(status))
-        return testing::AssertionFailure()
-               << "the read blocked (signal " << WTERMSIG(status) << ")";
+        return testing::AssertionFailure() << "it blocked (signal " << WTERMSIG(status) << ")";
     ergebnis = WEXITSTATUS(status) == 0;
     return testing::AssertionSuccess();
 }
@@ -163,15 +162,20 @@ TEST_F(Kunstspeicher, FremdesAmPlatzEinesBildesWirdErsetzt) {
         fs::create_directories(ordner);
         f.lege();
         bool gelesen = true;
-        ASSERT_TRUE(LiesOhneWarten(gelesen));
+        EXPECT_TRUE(LiesOhneWarten(gelesen));
         EXPECT_FALSE(gelesen);
 
         const std::vector<std::byte> neu = Muster(Form.Bytes(), 3);
-        EXPECT_TRUE(Schreib(neu));
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(platz)));
-        std::vector<std::byte> pixel(Form.Bytes());
-        EXPECT_TRUE(Lies(pixel));
-        EXPECT_EQ(pixel, neu);
+        bool geschrieben = false;
+        EXPECT_TRUE(OhneWarten([&] { return Schreib(neu); }, geschrieben)) << "the write";
+        EXPECT_TRUE(geschrieben);
+        if (fs::is_regular_file(fs::symlink_status(platz))) {
+            std::vector<std::byte> pixel(Form.Bytes());
+            EXPECT_TRUE(Lies(pixel));
+            EXPECT_EQ(pixel, neu);
+        } else {
+            ADD_FAILURE() << "no regular file in the picture's place";
+        }
 
         EXPECT_EQ(Inhalt(wichtig), "bitte nicht ueberschreiben\n");
         EXPECT_TRUE(fs::is_fifo(rohr));
