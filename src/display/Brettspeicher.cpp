@@ -2,63 +2,58 @@
 #include "display/Brettspeicher.h"
 
 #include "display/Kunst.h"
+#include "files/Kunstspeicher.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-// One file per picture, scale and program build: a new build may draw
-// differently.
-QString Datei(const char* name, int faktor) {
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+// The cache folder and, per picture and scale, the start of its file names.
+// One file per program build: a new build may draw differently.
+struct Ort {
+    std::string ordner, name, altlast;
+};
+
+Ort OrtFuer(const char* name, int faktor) {
+    const QString oben = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QFileInfo programm(QCoreApplication::applicationFilePath());
-    if (ordner.isEmpty() || !programm.exists()) return {};
-    return QStringLiteral("%1/wupe/%2%3-%4-%5.rgb")
-        .arg(ordner, QLatin1String(name))
-        .arg(faktor)
-        .arg(programm.lastModified().toMSecsSinceEpoch(), 0, 16)
-        .arg(programm.size(), 0, 16);
+    if (oben.isEmpty() || !programm.exists()) return {};
+    const QString altlast = QStringLiteral("%1%2-").arg(QLatin1String(name)).arg(faktor);
+    const QString datei = QStringLiteral("%1%2-%3.bild")
+                              .arg(altlast)
+                              .arg(programm.lastModified().toMSecsSinceEpoch(), 0, 16)
+                              .arg(programm.size(), 0, 16);
+    return {(oben + QStringLiteral("/wupe")).toStdString(), datei.toStdString(),
+            altlast.toStdString()};
 }
 
-bool Lies(const QString& pfad, QImage& bild) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) && f.size() == bild.sizeInBytes() &&
-           f.read(reinterpret_cast<char*>(bild.bits()), bild.sizeInBytes()) == bild.sizeInBytes();
-}
-
-// Older builds' pictures of this name and scale go; a failed write only
-// costs the drawing at the next start.
-void Schreibe(const QString& pfad, const QImage& bild, const char* name, int faktor) {
-    const QFileInfo ziel(pfad);
-    QDir ordner = ziel.dir();
-    if (!ordner.mkpath(QStringLiteral("."))) return;
-    for (const QString& alt :
-         ordner.entryList({QStringLiteral("%1%2-*").arg(QLatin1String(name)).arg(faktor)}))
-        if (alt != ziel.fileName()) ordner.remove(alt);
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
-    f.commit();
+Kunstform FormVon(const QImage& bild, int faktor) {
+    return {std::uint32_t(bild.width()), std::uint32_t(bild.height()),
+            std::uint32_t(bild.bytesPerLine()), std::uint32_t(bild.format()),
+            std::uint32_t(faktor)};
 }
 
 } // namespace
 
 QImage GespeichertesBild(const char* name, QSize logisch, QImage::Format format, int faktor,
                          const std::function<QImage()>& zeichne) {
-    const QString pfad = qGuiApp ? Datei(name, faktor) : QString();
-    if (pfad.isEmpty()) return zeichne();
+    const Ort ort = qGuiApp ? OrtFuer(name, faktor) : Ort{};
+    if (ort.ordner.empty()) return zeichne();
     QImage bild(logisch * faktor, format);
+    if (bild.isNull()) return zeichne();
     bild.setDevicePixelRatio(faktor);
-    if (Lies(pfad, bild)) return bild;
+    const Kunstform form = FormVon(bild, faktor);
+    if (LiesKunst(ort.ordner, ort.name, form,
+                  {reinterpret_cast<std::byte*>(bild.bits()), std::size_t(bild.sizeInBytes())}))
+        return bild;
     const QImage gezeichnet = zeichne();
     if (gezeichnet.size() == bild.size() && gezeichnet.format() == format &&
         gezeichnet.bytesPerLine() == bild.bytesPerLine())
-        Schreibe(pfad, gezeichnet, name, faktor);
+        SchreibeKunst(ort.ordner, ort.name, ort.altlast, form,
+                      {reinterpret_cast<const std::byte*>(gezeichnet.constBits()),
+                       std::size_t(gezeichnet.sizeInBytes())});
     return gezeichnet;
 }
 

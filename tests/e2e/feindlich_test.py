@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Hostile files and limits on the real program: a music file the
 synthesiser cannot play, a help picture that is a pipe, saving under a file
-size limit. The window keeps answering, the usual message appears, and the
-program ends cleanly.
+size limit, an art cache with links, garbage and pipes in it. The window
+keeps answering, the usual message appears, and the program ends cleanly.
 
     feindlich_test.py --programm build/src/app/wupe --daten build/run --ablage DIR
 """
 
 import os
 import shutil
+import stat
 import sys
 from pathlib import Path
 
@@ -118,9 +119,82 @@ class Feindlich(Test):
         p.warte_auf_ende('"Beenden" after the failed save')
 
 
+    def brett_mit_speicher(self, name, lege=None):
+        """Starts the program with a cache folder of its own, in which lege(folder)
+        has put what it likes, and returns the board's pixels and the folder."""
+        speicher = self.wurzel / f"cache-{name}"
+        (speicher / "wupe").mkdir(parents=True)
+        if lege:
+            lege(speicher / "wupe")
+        alt = os.environ.get("XDG_CACHE_HOME")
+        os.environ["XDG_CACHE_HOME"] = str(speicher)
+        try:
+            p = self.starte(self.neuer_ordner(f"kunst-{name}"))
+        finally:
+            if alt is None:
+                del os.environ["XDG_CACHE_HOME"]
+            else:
+                os.environ["XDG_CACHE_HOME"] = alt
+        self.bis_zum_brett(p)
+        bild = self.schirm.foto()
+        x, y = p.brett(0, 0)
+        brett = bild.ausschnitt(x, y, 420, 422)
+        p.menue(0, "Beenden", SPIEL_MENUE)
+        p.warte_auf_ende(f'"Beenden" with the cache "{name}"')
+        return brett, bild, speicher / "wupe"
+
+    def kunstspeicher(self):
+        """Art caches with a link out, a link to a device, garbage and zeros, FIFOs: the window
+        appears, the board is the one of a clean start, nothing outside the cache changes."""
+        sauber, _, wupe = self.brett_mit_speicher("sauber")
+        dateien = {d.name.split("1-")[0]: d for d in wupe.iterdir()}
+        self.bericht.gleich("pictures in a clean cache", ["brett", "bstein", "rstein"], sorted(dateien))
+        if "brett" not in dateien:
+            return
+        inhalt = {name: d.read_bytes() for name, d in dateien.items()}
+        anderswo = self.wurzel / "anderswo"
+        anderswo.mkdir()
+        wichtig = anderswo / "wichtig.txt"
+        wichtig.write_bytes(b"bitte nicht ueberschreiben")
+        geraet = anderswo / "zero"
+        try:
+            os.mknod(geraet, stat.S_IFCHR | 0o600, os.makedev(1, 5))
+        except PermissionError:
+            os.mkfifo(geraet)  # a FIFO stands in for a device node without root
+        geraet_vorher = os.lstat(geraet)
+
+        def ersetze(wo, name, wie):
+            wie(wo / dateien[name].name)
+
+        faelle = {
+            "link": lambda wo: ersetze(wo, "brett", lambda d: d.symlink_to(wichtig)),
+            "geraet": lambda wo: ersetze(wo, "brett", lambda d: d.symlink_to(geraet)),
+            "muell": lambda wo: (
+                ersetze(wo, "brett", lambda d: d.write_bytes(os.urandom(len(inhalt["brett"])))),
+                ersetze(wo, "rstein", lambda d: d.write_bytes(bytes(len(inhalt["rstein"])))),
+            ),
+            "rohr": lambda wo: [ersetze(wo, n, lambda d: os.mkfifo(d)) for n in inhalt],
+        }
+        for name, lege in faelle.items():
+            brett, bild, wo = self.brett_mit_speicher(name, lege)
+            anders = sum(brett[i : i + 3] != sauber[i : i + 3] for i in range(0, len(brett), 3))
+            self.bericht.pruefe(f"cache '{name}': board as at a clean start", "0 pixels differ",
+                                f"{anders} pixels differ", anders == 0, bild)
+            for n, d in inhalt.items():
+                neu = wo / dateien[n].name
+                gut = neu.is_file() and not neu.is_symlink() and neu.read_bytes() == d
+                self.bericht.pruefe(f"cache '{name}': {n} drawn again and stored", "a file as in a clean cache",
+                                    "so" if gut else "not so", gut)
+            nachher = os.lstat(geraet)
+            self.bericht.gleich(f"cache '{name}': the file outside", b"bitte nicht ueberschreiben",
+                                wichtig.read_bytes()[:40])
+            self.bericht.gleich(f"cache '{name}': the device outside",
+                                (geraet_vorher.st_mode, geraet_vorher.st_rdev), (nachher.st_mode, nachher.st_rdev))
+
+
 def main():
     return fuehre_aus(__doc__.splitlines()[0], Feindlich,
-                      lambda t: [t.musik, t.hilfe_rohr, t.speichern_grenze],
+                      lambda t: [t.musik, t.hilfe_rohr, t.speichern_grenze, t.kunstspeicher],
                       werkzeuge=("xdotool", "import", "convert", "prlimit"))
 
 
