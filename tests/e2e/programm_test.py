@@ -688,10 +688,20 @@ class Test:
 
             return probe
 
+        # The file is written before the texts change; a menu bar that differs
+        # earlier is only the submenu still closing on a loaded machine.
+        gut, gesehen, _ = warte(lambda: (aktuell(ini) == "Englisch", aktuell(ini), None), 5)
+        self.bericht.pruefe("language file", "Aktuell=Englisch", gesehen, gut)
         gut, gesehen, bild = warte(menue_anders(deutsch_menue, False), 5)
         self.bericht.pruefe("menu bar in English", "different from German", gesehen, gut, bild)
-        englisch_menue = self.menueleiste(p, bild)
-        self.bericht.pruefe("language file", "Aktuell=Englisch", aktuell(ini), aktuell(ini) == "Englisch")
+        # The reference is taken once the bar has stopped changing.
+        englisch_menue = None
+        for _ in range(20):
+            jetzt = self.menueleiste(p, self.schirm.foto())
+            if jetzt == englisch_menue:
+                break
+            englisch_menue = jetzt
+            time.sleep(0.2)
 
         p.menue(0, "Neues Turnier", SPIEL_MENUE)
         knopf = self.einstellungen(p, "settings dialog in English")
