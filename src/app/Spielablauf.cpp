@@ -24,7 +24,10 @@ QString Zeittext(std::int32_t sekunden) {
 } // namespace
 
 void TMainform::Zeige(const Folgen& f) {
-    if (f.Effekt && D.SoundKarte && TonAn->isChecked()) K.SpieleEffekt(f.Effekt);
+    if (f.Effekt && D.SoundKarte && TonAn->isChecked()) {
+        K.SpieleEffekt(f.Effekt);
+        FrageGeraet();
+    }
     StelleUhr(f.Uhr);
     if (f.LeistenNeu) AktuallisiereSpielfeld();
     if (f.AmZugNeu) ZeigeAmZug();
