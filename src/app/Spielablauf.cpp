@@ -99,6 +99,9 @@ void TMainform::UhrTimer() {
 }
 
 void TMainform::SpielfeldPaint() {
+    // The shown picture lets go of the board first, so that painting does
+    // not copy the board once more.
+    Spielfeld->Sichtbar = QImage();
     ::SpielfeldPaint(B, D);
     Spielfeld->Sichtbar = B.Kopie;
     Spielfeld->update();
