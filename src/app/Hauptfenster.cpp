@@ -174,7 +174,11 @@ void TMainform::BaueMenue() {
     Beenden = Mit(Spiel->addAction("&Beenden", this, [this] { BeendenClick(); }),
                   QKeySequence(Qt::CTRL | Qt::Key_Q));
     Optionen = leiste->addMenu("&Optionen");
-    connect(Optionen, &QMenu::aboutToShow, this, &TMainform::UebernimmGeraet);
+    // The sound switches must be right when the player looks at them.
+    connect(Optionen, &QMenu::aboutToShow, this, [this] {
+        FrageGeraet();
+        UebernimmGeraet();
+    });
     BaueOptionen();
     Hilfe =
         Mit(leiste->addAction("&Hilfe", this, [this] { HilfeClick(); }), QKeySequence(Qt::Key_F1));
@@ -254,7 +258,11 @@ bool TMainform::FormCreate() {
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                    std::chrono::system_clock::now().time_since_epoch().count()));
     D.VonCD = ArbeitsordnerAufCd();
-    if (!GeraetSpaeter_) {
+    if (GeraetSpaeter_) {
+        // Presumed until asked: an effect handed to a missing device stays
+        // silent, and whatever needs the answer asks first.
+        D.SoundKarte = true;
+    } else {
         Geraetpruefung_ = std::async(std::launch::deferred, [this] { return K.GeraetVorhanden(); });
         UebernimmGeraet();
     }
@@ -291,9 +299,13 @@ void TMainform::showEvent(QShowEvent* e) {
     }
 }
 
-// Loading the sound back end and asking for the device takes longer than
-// everything else at start-up, so it runs beside the event loop.
-void TMainform::PruefeGeraet() {
+// Asking for the device costs more than the whole rest of the start (the
+// sound libraries, the device itself), so the program asks only when it
+// first needs the answer: the first effect (beside the loading of the sound
+// module that the effect starts anyway), the music, or the options menu.
+void TMainform::FrageGeraet() {
+    if (!GeraetSpaeter_) return;
+    GeraetSpaeter_ = false;
     Geraetpruefung_ = std::async(std::launch::async, [this] {
         const bool da = K.GeraetVorhanden();
         QMetaObject::invokeMethod(
@@ -347,10 +359,6 @@ void TMainform::InfoClick() {
 bool TMainform::eventFilter(QObject* ziel, QEvent* e) {
     // The window sees every key before its controls do, but not the keys
     // meant for a dialog or a menu.
-    if (e->type() == QEvent::Paint && ziel == Spielfeld && GeraetSpaeter_) {
-        GeraetSpaeter_ = false;
-        PruefeGeraet();
-    }
     if (e->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* w = qobject_cast<QWidget*>(ziel);
         if (w && w->window() == this && !qobject_cast<QMenu*>(w)) {

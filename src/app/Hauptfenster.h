@@ -38,7 +38,7 @@ class TMainform : public QMainWindow {
     // `plattform` and `klang` must outlive the window. With `nachDemZeigen`
     // (the program's start) what the first picture does not need waits: the
     // icon and the settings dialog come once the window shows, and the audio
-    // device is probed on a worker thread once the board has been painted.
+    // device is asked for on a worker thread when something first needs it.
     TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen = false);
     ~TMainform() override;
 
@@ -153,7 +153,7 @@ class TMainform : public QMainWindow {
     void LasseUhrWeiter();
     void ZeigeAmZug();
     void ZeigeSieger(std::uint8_t sieger);
-    void PruefeGeraet();
+    void FrageGeraet();
     void UebernimmGeraet();
 
     Plattform& Aussen_;
@@ -167,7 +167,7 @@ class TMainform : public QMainWindow {
     bool Gestartet_ = false;
     bool Aktiviert_ = false;
     bool Vollstaendig_ = false;
-    // The probe of the audio device while it runs after the first paint.
+    // The question for the audio device: not asked yet, and its answer.
     bool GeraetSpaeter_;
     std::future<bool> Geraetpruefung_;
     // zuletzt.SAV is written after every move on a thread of its own, so a

@@ -12,6 +12,8 @@ void TMainform::TonAnClick() {
 }
 
 void TMainform::SoundAnClick() {
+    FrageGeraet();
+    UebernimmGeraet();
     SoundAn->setChecked(!SoundAn->isChecked());
     D.Turnier.MitMusik = SoundAn->isChecked() ? 1 : 0;
     if (D.SoundKarte && SoundAn->isChecked()) {

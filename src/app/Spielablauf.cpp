@@ -25,7 +25,10 @@ QString Zeittext(std::int32_t sekunden) {
 } // namespace
 
 void TMainform::Zeige(const Folgen& f) {
-    if (f.Effekt && D.SoundKarte && TonAn->isChecked()) K.SpieleEffekt(f.Effekt);
+    if (f.Effekt && D.SoundKarte && TonAn->isChecked()) {
+        K.SpieleEffekt(f.Effekt);
+        FrageGeraet();
+    }
     StelleUhr(f.Uhr);
     if (f.LeistenNeu) AktuallisiereSpielfeld();
     if (f.AmZugNeu) ZeigeAmZug();
@@ -101,6 +104,9 @@ void TMainform::UhrTimer() {
 }
 
 void TMainform::SpielfeldPaint() {
+    // The shown picture lets go of the board first, so that painting does
+    // not copy the board once more.
+    Spielfeld->Sichtbar = QImage();
     ::SpielfeldPaint(B, D);
     Spielfeld->Sichtbar = B.Kopie;
     Spielfeld->update();

@@ -7,8 +7,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <future>
+#include <mutex>
+#include <vector>
 
 namespace {
+
+// Writes under way. The first picture does not wait for them; the program's
+// end does (the futures wait when they are destroyed), so that a write is
+// not cut off half-way more often than a crash would.
+std::mutex Schreibsperre;
+std::vector<std::future<void>> Schreibende;
 
 // The cache folder and, per picture and scale, the start of its file names.
 // One file per program build: a new build may draw differently.
@@ -48,13 +57,31 @@ QImage GespeichertesBild(const char* name, QSize logisch, QImage::Format format,
     if (LiesKunst(ort.ordner, ort.name, form,
                   {reinterpret_cast<std::byte*>(bild.bits()), std::size_t(bild.sizeInBytes())}))
         return bild;
-    const QImage gezeichnet = zeichne();
-    if (gezeichnet.size() == bild.size() && gezeichnet.format() == format &&
-        gezeichnet.bytesPerLine() == bild.bytesPerLine())
-        SchreibeKunst(ort.ordner, ort.name, ort.altlast, form,
-                      {reinterpret_cast<const std::byte*>(gezeichnet.constBits()),
-                       std::size_t(gezeichnet.sizeInBytes())});
+    const QSize groesse = bild.size();
+    const qsizetype zeile = bild.bytesPerLine();
+    bild = QImage(); // one copy of the picture at a time
+    QImage gezeichnet = zeichne();
+    if (gezeichnet.size() == groesse && gezeichnet.format() == format &&
+        gezeichnet.bytesPerLine() == zeile) {
+        // The picture is shared with the writer, not copied; nobody paints
+        // into it, so it stays as it is until the write is done.
+        const std::lock_guard sperre(Schreibsperre);
+        Schreibende.push_back(std::async(std::launch::async, [ort, form, gezeichnet] {
+            SchreibeKunst(ort.ordner, ort.name, ort.altlast, form,
+                          {reinterpret_cast<const std::byte*>(gezeichnet.constBits()),
+                           std::size_t(gezeichnet.sizeInBytes())});
+        }));
+    }
     return gezeichnet;
+}
+
+void WarteAufGespeicherteBilder() {
+    std::vector<std::future<void>> offen;
+    {
+        const std::lock_guard sperre(Schreibsperre);
+        offen.swap(Schreibende);
+    }
+    for (auto& f : offen) f.wait();
 }
 
 QImage GespeichertesBrett(int faktor) {

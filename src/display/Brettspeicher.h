@@ -11,9 +11,14 @@
 // What `zeichne` draws, from the cache when it holds this build's picture
 // `name` of this scale: `logisch` is its size in logical pixels, `format`
 // its pixel format. Without a GUI application, or when the cache cannot be
-// used, it is drawn; a drawing of another size or format is not kept.
+// used, it is drawn; a drawing of another size or format is not kept. A
+// drawing is stored on a thread of its own.
 QImage GespeichertesBild(const char* name, QSize logisch, QImage::Format format, int faktor,
                          const std::function<QImage()>& zeichne);
+
+// Waits until the pictures drawn so far are in the cache: they are written
+// beside the program, which does not wait for them.
+void WarteAufGespeicherteBilder();
 
 // KunstOriginal(faktor), through the cache.
 QImage GespeichertesBrett(int faktor);

@@ -45,8 +45,15 @@ std::optional<bool> Modulklang::FragePruefer() const {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// While the first effect loads the module, the module answers: the device
+// program would load the same libraries a second time.
 bool Modulklang::GeraetVorhanden() {
-    if (!geladen_)
+    bool laedt;
+    {
+        std::lock_guard sperre(mutex_);
+        laedt = laden_.valid();
+    }
+    if (!geladen_ && !laedt)
         if (const auto antwort = FragePruefer()) return *antwort;
     Klang* k = Geladen();
     return k && k->GeraetVorhanden();

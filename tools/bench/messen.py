@@ -14,11 +14,19 @@ board, the resident memory after start-up, and the CPU time and the wake-ups
 of every thread over idle periods: no sound playing, after a sound effect,
 with the music on, and after the music has been switched off again.
 
-First of all it starts the program and the floor (tools/boden: an empty Qt
-window with one menu) in turns, --laeufe times each, and prints CPU and wall
-time to the first mapped window, memory, libraries, threads and idle cost of
-both with their ratios. Last, the click latency: a click on a stone until the
-repainted board is on screen, --klicks times.
+First of all it starts, in interleaved rounds (--laeufe), the program with a
+warm art cache, the program with an empty one (a first start) and the floor
+(tools/boden: an empty Qt window with one menu), and prints one table: CPU
+of the process to the first mapped window, CPU of the whole process tree
+(children included, from wait4) up to its end 2 s after the start, wall
+time, memory, libraries, threads and idle cost, each with the median of the
+per-round ratios to the floor and their spread. Last, the click latency: a
+click on a stone until the repainted board is on screen, --klicks times, and
+the first effect: a click on a stone until the first audible buffer that
+SDL's disk driver writes.
+
+Everything runs on a session bus of its own (dbus-run-session), so that the
+caller's desktop services neither help nor slow the programs.
 
 Needs Xvfb, xdotool, libX11 and libXtst (through ctypes, for fast pixel reads
 and clicks without starting a process for each).
@@ -128,6 +136,41 @@ def klicklatenz(x11, mitte, anzahl):
         zeiten.append((time.perf_counter() - beginn) * 1000)
         time.sleep(0.1)
     return zeiten
+
+
+def erster_effekt(exe, lauf, anzeige, x11, fenster, ordner):
+    """Milliseconds from a click on a stone (the first effect after the start)
+    to the first audible bytes that SDL's disk driver writes; None if none came."""
+    datei = ordner / "effekt.raw"
+    datei.unlink(missing_ok=True)
+    umgebung = dict(os.environ, DISPLAY=anzeige, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(datei))
+    p = subprocess.Popen([str(exe)], cwd=lauf, env=umgebung, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    try:
+        if not warte(lambda: blauer_stein(x11.pixel(*im_client(fenster, ZELLE1_MITTE))), 30, 0.01):
+            return None
+        time.sleep(1)
+        klick(fenster[0] + UEBERNEHMEN[0], fenster[1] + UEBERNEHMEN[1])
+        time.sleep(2)
+        gelesen = [0]
+
+        def hoerbar():
+            try:
+                with open(datei, "rb") as f:
+                    f.seek(gelesen[0])
+                    neu = f.read()
+            except FileNotFoundError:
+                return False
+            gelesen[0] += len(neu)
+            return any(neu)
+
+        beginn = time.perf_counter()
+        x11.klick(*im_client(fenster, ZELLE16_MITTE))
+        if not warte(hoerbar, 5, 0.0005):
+            return None
+        return (time.perf_counter() - beginn) * 1000
+    finally:
+        startvergleich.beende(p)
 
 
 def xdo(*argumente):
@@ -294,9 +337,10 @@ def musik_umschalten(x11, fenster):
 
 
 def drucke_vergleich(vergleich, latenz, args, last_vorher, last_nachher):
-    print(f"Program and floor, {args.laeufe} interleaved starts each (median, min–max);")
-    print(f"idle over {args.leerlauf:g} s on the last start (the program shows its settings dialog):\n")
-    print(startvergleich.tabelle(vergleich, "game", "floor"))
+    print(f"Program with a warm and a cold art cache and the floor, {args.laeufe} interleaved rounds")
+    print("(median, min–max; ratios: median of the per-round ratios, min–max);")
+    print(f"idle over {args.leerlauf:g} s in the last round (the program shows its settings dialog):\n")
+    print(startvergleich.tabelle(vergleich, ["warm", "cold"], "floor"))
     print()
     if latenz:
         # One slow click in a busy machine's scheduler says little; the 95th
@@ -325,7 +369,14 @@ def main():
     argumente.add_argument(
         "--nur-vergleich", action="store_true", help="only the comparison with the floor and the clicks"
     )
+    argumente.add_argument("--effekte", type=int, default=7, help="starts for the first effect (default 7)")
+    argumente.add_argument("--vorher", type=Path, help="a folder with another build's wupe (and its modules) "
+                           "whose first effect is measured in turns with this one")
     args = argumente.parse_args()
+    if os.environ.get("WUPE_MESSEN_BUS") != "eigener":
+        # A session bus of its own for every program measured.
+        os.environ["WUPE_MESSEN_BUS"] = "eigener"
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
     build = args.build.resolve()
     daten = (args.daten or build / "run").resolve()
     exe = build / "src" / "app" / "wupe"
@@ -344,6 +395,8 @@ def main():
         bench = benchmarks(build, args.min_zeit)
 
     ordner = Path(tempfile.mkdtemp(prefix="wupe-messen-"))
+    # The warm cache: the first start below fills it.
+    os.environ["XDG_CACHE_HOME"] = str(ordner / "cache")
     lauf = ordner / "run"
     shutil.copytree(daten, lauf)
     hat_musik = (lauf / "sound.mid").exists()
@@ -365,13 +418,41 @@ def main():
         p.beende()
 
         last_vorher = os.getloadavg()
-        print(f"{args.laeufe} starts each of the program and the floor ...", file=sys.stderr)
-        befehle = {"game": [str(exe)], "floor": [str(boden)]}
+        print(f"{args.laeufe} rounds of the program (warm, cold) and the floor ...", file=sys.stderr)
+
+        def kalt():
+            return dict(os.environ, SDL_AUDIODRIVER="dummy",
+                        XDG_CACHE_HOME=tempfile.mkdtemp(prefix="kalt-", dir=ordner))
+
+        befehle = {
+            "warm": ([str(exe)], lambda: dict(os.environ, SDL_AUDIODRIVER="dummy")),
+            "cold": ([str(exe)], kalt),
+            "floor": ([str(boden)], lambda: dict(os.environ)),
+        }
         # One start of the floor warms the file cache for it, too.
         waechter = startvergleich.MapWaechter(anzeige.name)
-        startvergleich.Start("the floor", befehle["floor"], lauf, dict(os.environ), waechter).beende()
+        startvergleich.Start("the floor", befehle["floor"][0], lauf, dict(os.environ), waechter).beende()
         vergleich = startvergleich.vergleiche(befehle, lauf, anzeige.name, args.laeufe, args.leerlauf)
         last_nachher = os.getloadavg()
+
+        print(f"{args.effekte} first effects ...", file=sys.stderr)
+        effekt = {"this build": []}
+        andere = {"this build": exe}
+        if args.vorher:
+            effekt["--vorher"] = []
+            andere["--vorher"] = args.vorher.resolve() / "wupe"
+        for _ in range(args.effekte):
+            for name, programm in andere.items():
+                ms = erster_effekt(programm, lauf, anzeige.name, x11, fenster, ordner)
+                if ms is not None:
+                    effekt[name].append(ms)
+        for name, werte in effekt.items():
+            if werte:
+                print(f"first effect, click → first audible buffer (SDL_AUDIODRIVER=disk), {name}: "
+                      f"median {statistics.median(werte):.1f} ms ({min(werte):.1f}–{max(werte):.1f}, "
+                      f"{len(werte)} starts)")
+            else:
+                print(f"first effect, {name}: nothing audible", file=sys.stderr)
 
         if args.nur_vergleich:
             p = Programm(exe, lauf, anzeige.name)

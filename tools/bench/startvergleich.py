@@ -3,15 +3,15 @@
 
 Both programs are started in turns on the same display. The moment the first
 top-level window is mapped is seen as the X server's MapNotify on the root
-window; the process is stopped at once (SIGSTOP) so that its CPU time is read
-at that moment and not a little later. Memory, mapped libraries and threads
-are read 2 s after the start, idle cost on the last start of each.
+window; the process's CPU time is read at that moment, without stopping it.
+Memory, mapped libraries and threads are read 2 s after the start, then the
+program is ended and the CPU time of its whole process tree (children
+included) is taken from wait4; idle cost on the last round.
 """
 
 import ctypes
 import os
 import select
-import signal
 import statistics
 import subprocess
 import tempfile
@@ -146,10 +146,17 @@ def leerlauf(pid, sekunden):
 
 
 class Start:
-    """One timed start of a program; a start the X server refused is made again (twice at most)."""
+    """One timed start of a program; a start the X server refused is made again (twice at most).
+
+    The CPU time to the first mapped window is read the moment the X server
+    reports the map, without stopping the program (a stop signal arrives a
+    little later, and the program works on meanwhile). The CPU of the whole
+    process tree comes from wait4 when the program has been ended: its own
+    threads and every child it started and waited for."""
 
     def __init__(self, name, befehl, ordner, umgebung, waechter):
         self.neustarts = Neustarts(name)
+        self.baum_ms = None
         while True:
             waechter.leere()
             self.ausgabe = tempfile.TemporaryFile()
@@ -158,10 +165,8 @@ class Start:
                 befehl, cwd=ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=self.ausgabe
             )
             if waechter.warte(30, lambda: self.prozess.poll() is not None):
-                self.prozess.send_signal(signal.SIGSTOP)
-                self.wand_ms = (time.perf_counter() - beginn) * 1000
                 self.cpu_ms = cpu_ns(self.prozess.pid) / 1e6
-                self.prozess.send_signal(signal.SIGCONT)
+                self.wand_ms = (time.perf_counter() - beginn) * 1000
                 self.beginn = beginn
                 return
             self.beende()
@@ -170,57 +175,87 @@ class Start:
                 raise RuntimeError(f"{name} mapped no window")
 
     def beende(self):
-        beende(self.prozess)
+        """Ends the program (SIGTERM, SIGKILL after 5 s) and keeps the CPU of its whole tree."""
+        p = self.prozess
+        if p.returncode is not None:
+            return
+        p.terminate()
+        ende = time.perf_counter() + 5
+        while True:
+            pid, status, nutzung = os.wait4(p.pid, os.WNOHANG)
+            if pid == p.pid:
+                break
+            if time.perf_counter() > ende:
+                p.kill()
+                pid, status, nutzung = os.wait4(p.pid, 0)
+                break
+            time.sleep(0.005)
+        p.returncode = os.waitstatus_to_exitcode(status)
+        self.baum_ms = (nutzung.ru_utime + nutzung.ru_stime) * 1000
 
 
-def vergleiche(programme, ordner, anzeige, laeufe, leerlauf_s):
-    """Interleaved starts of {name: command}; returns {name: {figure: [values]}}."""
-    umgebung = dict(os.environ, DISPLAY=anzeige, SDL_AUDIODRIVER="dummy")
+def vergleiche(programme, ordner, anzeige, laeufe, leerlauf_s, warten_s=2.0):
+    """Interleaved rounds of {name: (command, environment function)}; returns {name: {figure: [values]}}.
+
+    Every round starts each program once, in an order that turns from round
+    to round, so that a change in the machine's load hits all of them alike
+    and per-round ratios stay meaningful. The environment function is called
+    before each start (a cold start gets an empty cache folder each time)."""
     waechter = MapWaechter(anzeige)
     namen = list(programme)
     werte = {n: {} for n in namen}
     for lauf in range(laeufe):
-        # In turns, each first every other round, so that neither always
-        # follows the other's exit.
-        for name in namen if lauf % 2 == 0 else namen[::-1]:
-            s = Start(name, programme[name], ordner, umgebung, waechter)
+        reihe = namen[lauf % len(namen):] + namen[: lauf % len(namen)]
+        for name in reihe:
+            befehl, umgebung = programme[name]
+            s = Start(name, befehl, ordner, dict(umgebung(), DISPLAY=anzeige), waechter)
             try:
-                time.sleep(max(0.0, s.beginn + 2 - time.perf_counter()))
+                time.sleep(max(0.0, s.beginn + warten_s - time.perf_counter()))
                 figuren = dict(speicher(s.prozess.pid), cpu=s.cpu_ms, wand=s.wand_ms)
                 if lauf == laeufe - 1:
                     figuren["leer_cpu"], figuren["leer_wechsel"] = leerlauf(s.prozess.pid, leerlauf_s)
             finally:
                 s.beende()
+            figuren["baum"] = s.baum_ms
             for k, v in figuren.items():
                 werte[name].setdefault(k, []).append(v)
     return werte
 
 
 FIGUREN = [
-    ("cpu", "CPU exec → first mapped window", "ms", "{:.1f}"),
+    ("cpu", "CPU of the process, exec → first mapped window", "ms", "{:.1f}"),
+    ("baum", "CPU of the process tree (children included), exec → end after {w} s", "ms", "{:.1f}"),
     ("wand", "wall exec → first mapped window", "ms", "{:.1f}"),
-    ("pss", "PSS after 2 s", "MB", "{:.2f}"),
-    ("rss", "RSS after 2 s", "MB", "{:.2f}"),
+    ("pss", "PSS after {w} s", "MB", "{:.2f}"),
+    ("rss", "RSS after {w} s", "MB", "{:.2f}"),
     ("libs", "shared objects mapped", "", "{:.0f}"),
     ("threads", "threads", "", "{:.0f}"),
-    ("leer_cpu", "idle CPU over the period (last start)", "ms", "{:.1f}"),
-    ("leer_wechsel", "idle voluntary switches (last start)", "", "{:.0f}"),
+    ("leer_cpu", "idle CPU over the period (last round)", "ms", "{:.1f}"),
+    ("leer_wechsel", "idle voluntary switches (last round)", "", "{:.0f}"),
 ]
 
 
-def tabelle(werte, spiel, boden):
-    """Medians (with min–max) of both programs and the ratio game / floor, as Markdown."""
-    zeilen = [f"| figure | {spiel} | {boden} | {spiel} / {boden} |", "|---|---|---|---|"]
+def tabelle(werte, spiele, boden, warten_s=2.0):
+    """One Markdown table: each program's median (min–max), and for each game
+    the median of its per-round ratios to the floor with their spread."""
+    kopf = ["figure", *spiele, boden] + [f"{s} / {boden}" for s in spiele]
+    zeilen = ["| " + " | ".join(kopf) + " |", "|" + "---|" * len(kopf)]
     for schluessel, was, einheit, form in FIGUREN:
-        if schluessel not in werte[spiel]:
+        if schluessel not in werte[boden]:
             continue
-        a, b = werte[spiel][schluessel], werte[boden][schluessel]
-        ma, mb = statistics.median(a), statistics.median(b)
 
-        def zelle(v, m):
+        def zelle(v):
+            m = statistics.median(v)
             spanne = f" ({form.format(min(v))}–{form.format(max(v))})" if len(v) > 1 else ""
             return f"{form.format(m)} {einheit}".strip() + spanne
 
-        verhaeltnis = f"{ma / mb:.2f} ×" if mb else "-"
-        zeilen.append(f"| {was} | {zelle(a, ma)} | {zelle(b, mb)} | {verhaeltnis} |")
+        spalten = [zelle(werte[n][schluessel]) for n in [*spiele, boden]]
+        for s in spiele:
+            paare = [(a, b) for a, b in zip(werte[s][schluessel], werte[boden][schluessel]) if b]
+            if not paare:
+                spalten.append("-")
+                continue
+            q = [a / b for a, b in paare]
+            spalten.append(f"{statistics.median(q):.2f} × ({min(q):.2f}–{max(q):.2f})")
+        zeilen.append(f"| {was.format(w=f'{warten_s:g}')} | " + " | ".join(spalten) + " |")
     return "\n".join(zeilen)

@@ -3,14 +3,15 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPaintEvent>
 #include <QTest>
 
 namespace {
 
-// Probed after the first paint, the device's absence still reaches the
-// record and the sound switches: by itself soon after, and at the latest
-// when the options menu opens or a dialog closes.
+// At the program's start nothing asks for the audio device. The first
+// effect asks beside its own playing, and the switches follow the answer by
+// themselves; the options menu and the music wait for it, so that neither
+// shows a switch that cannot work nor reports a missing music file for a
+// missing device.
 class Geraetpruefung : public HauptfensterTest {
   protected:
     void SetUp() override {
@@ -18,29 +19,46 @@ class Geraetpruefung : public HauptfensterTest {
         K.Geraet = false;
         F = std::make_unique<TMainform>(P, K, true);
     }
-    void PruefeAus() {
+    void PruefeAus(bool musikHaken = false) {
         EXPECT_FALSE(F->D.SoundKarte);
-        for (QAction* a : {F->TonAn, F->SoundAn}) {
-            EXPECT_FALSE(a->isChecked());
-            EXPECT_FALSE(a->isEnabled());
-        }
+        EXPECT_FALSE(F->TonAn->isChecked());
+        EXPECT_EQ(F->SoundAn->isChecked(), musikHaken);
+        for (QAction* a : {F->TonAn, F->SoundAn}) EXPECT_FALSE(a->isEnabled());
+        EXPECT_EQ(K.Fragen, 1);
     }
 };
 
-TEST_F(Geraetpruefung, NachDemErstenBildFolgenDieSchalter) {
-    EXPECT_TRUE(F->TonAn->isEnabled());                    // nothing asked before the window shows
+TEST_F(Geraetpruefung, DerStartFragtNichtDasMenueWartet) {
     Antworten.push_back(Ergebnis(ModalResult::Abbrechen)); // the first settings dialog
     F->show();
-    QTRY_VERIFY(!F->TonAn->isEnabled());
+    QTRY_VERIFY(Antworten.empty());
+    QTest::qWait(100);
+    EXPECT_EQ(K.Fragen, 0);
+    EXPECT_TRUE(F->TonAn->isEnabled());
+    emit F->Optionen->aboutToShow();
     PruefeAus();
+    emit F->Optionen->aboutToShow();
+    EXPECT_EQ(K.Fragen, 1) << "asked once";
 }
 
-TEST_F(Geraetpruefung, DasMenueWartetAufDieAntwort) {
-    // The window's filter sees the board's first paint.
-    QPaintEvent malen(F->Spielfeld->rect());
-    static_cast<QObject*>(F.get())->eventFilter(F->Spielfeld, &malen);
-    emit F->Optionen->aboutToShow(); // before the queued answer arrives
+TEST_F(Geraetpruefung, DasErsteEffektFragtNebenher) {
+    Folgen f;
+    f.Effekt = "ton1.wav";
+    F->Zeige(f);
+    EXPECT_EQ(K.Effekte, std::vector<std::string>{"ton1.wav"});
+    QTRY_VERIFY(!F->TonAn->isEnabled());
     PruefeAus();
+    F->Zeige(f);
+    EXPECT_EQ(K.Effekte.size(), 1u) << "no effects once the device is known to be missing";
+}
+
+// A tournament loaded with the music on starts it before anyone has asked.
+TEST_F(Geraetpruefung, DieMusikWartetAufDieAntwort) {
+    F->D.Turnier.MitMusik = 1;
+    F->RestartMusic();
+    EXPECT_TRUE(Meldungen.empty());
+    for (const std::string& m : K.Musik) EXPECT_FALSE(m.starts_with("start:")) << m;
+    PruefeAus(true);
 }
 
 } // namespace

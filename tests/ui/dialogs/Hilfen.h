@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QWidget>
+#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -40,7 +41,11 @@ struct KlangRecorder : Klang {
     bool MusikOk = true;
     std::vector<std::string> Effekte;
     std::vector<std::string> Musik; // "start:<path>" / "stop"
-    bool GeraetVorhanden() override { return Geraet; }
+    std::atomic<int> Fragen{0};     // asked from any thread
+    bool GeraetVorhanden() override {
+        ++Fragen;
+        return Geraet;
+    }
     void SpieleEffekt(const std::string& d) override { Effekte.push_back(d); }
     bool StarteMusik(const std::string& p) override {
         Musik.push_back("start:" + p);

@@ -35,6 +35,7 @@ TEST(Brettspeicher, GibtDasGezeichneteBildUndUeberstehtEineKaputteDatei) {
             SCOPED_TRACE(testing::Message() << f.name << " " << faktor);
             const QImage gezeichnet = f.zeichne(faktor);
             const QImage geschrieben = f.gespeichert(faktor);
+            WarteAufGespeicherteBilder();
             const QImage gelesen = f.gespeichert(faktor);
             EXPECT_EQ(geschrieben, gezeichnet);
             EXPECT_EQ(gelesen, gezeichnet);
@@ -47,6 +48,7 @@ TEST(Brettspeicher, GibtDasGezeichneteBildUndUeberstehtEineKaputteDatei) {
             QFile kaputt(ordner.filePath(dateien.front()));
             ASSERT_TRUE(kaputt.resize(1000));
             EXPECT_EQ(f.gespeichert(faktor), gezeichnet);
+            WarteAufGespeicherteBilder();
         }
     }
     qunsetenv("XDG_CACHE_HOME");
@@ -65,9 +67,11 @@ TEST(Brettspeicher, BehaeltKeineZeichnungAndererGestalt) {
         bild.fill(Qt::red);
         return bild;
     };
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(GespeichertesBild("probe", {12, 10}, QImage::Format_RGB32, 1, zeichne).size(),
                   QSize(10, 10));
+        WarteAufGespeicherteBilder();
+    }
     EXPECT_EQ(gezeichnet, 2);
     EXPECT_TRUE(QDir(heim.path() + "/wupe").entryList({"probe*"}).isEmpty());
     qunsetenv("XDG_CACHE_HOME");

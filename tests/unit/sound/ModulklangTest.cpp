@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/Modulklang.h"
+#include "TempOrdner.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +41,21 @@ TEST(Modulklang, DasPruefprogrammAntwortetOhneDasModul) {
         k.StoppeMusik();
     }
     EXPECT_FALSE(ModulGeladen());
+}
+
+// While the first effect loads the module, the device question waits for
+// the module instead of starting the device program, which would load the
+// same libraries a second time.
+TEST(Modulklang, WaehrendDesLadensAntwortetDasModul) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempOrdner t;
+    const std::string zeuge = t.Datei("gefragt");
+    t.Schreibe("pruefer.sh", "#!/bin/sh\ntouch '" + zeuge + "'\nexit 1\n");
+    ASSERT_EQ(chmod(t.Datei("pruefer.sh").c_str(), 0755), 0);
+    Modulklang k(WUPE_KLANGMODUL, t.Datei("pruefer.sh"));
+    k.SpieleEffekt("ton1.wav");
+    EXPECT_TRUE(k.GeraetVorhanden());
+    EXPECT_FALSE(std::filesystem::exists(zeuge)) << "the device program was started";
 }
 
 // Without the device program the module itself is asked; the first effect
