@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/Brettansage.h"
 
-#include "display/Spielfeld.h"
+#include "game/Brettmarken.h"
 #include "game/Codepage.h"
 
 std::string FeldName(int feld) {
@@ -15,7 +15,8 @@ std::string FeldAnsage(const Spieldaten& d, int feld) {
     std::string s = FeldName(feld) + (stein == 1   ? ", roter Stein"
                                       : stein == 2 ? ", blauer Stein"
                                                    : ", leer");
-    if (Zielfelder(d)[feld]) s += ", Zugziel";
+    const Marke m = Brettmarken(d).Feld[feld].Art;
+    if (m == Marke::Ziel || m == Marke::Tauschziel) s += ", Zugziel";
     return s;
 }
 
