@@ -68,7 +68,7 @@ class Tastatur(Test):
         xdo("key", "--delay", 40, *namen)
 
     def ganzes_spiel(self):
-        """Settings by Return, a whole game by keys, the victory dialog by Return, Ctrl+Q."""
+        """Settings by Return, Tab from the menu bar to the board, a whole game by keys, the victory dialog by Return, Ctrl+Q."""
         p = self.starte(self.neuer_ordner("tastatur"))
         x, y, _, _ = p.warte_auf_dialog("^Einstellungen Wu-Pe", "settings dialog")
         xdo("windowfocus", "--sync", fenster("^Einstellungen Wu-Pe")[0][0])
@@ -76,6 +76,13 @@ class Tastatur(Test):
         p.warte_weg("^Einstellungen Wu-Pe", "settings dialog after Return")
         gut, bild = p.warte_auf_brett(STARTBRETT, "start position, player 1 to move")
         self.bericht.gleich("no keyboard frame before a key", [], p.rahmen(bild), bild)
+        self.bericht.gleich("no focus frame before a key", False, fokusrahmen(p, bild), bild)
+        xdo("windowfocus", "--sync", p.haupt[0])
+        xdo("key", "alt")  # the menu bar takes the keys
+        xdo("key", "Tab")
+        gut, gesehen, bild = warte(lambda: (fokusrahmen(p, b := self.schirm.foto()), "none", b), 5)
+        was = "Alt, then Tab: the board shows its focus frame"
+        self.bericht.pruefe(was, "frame", "frame" if gut else gesehen, gut, bild)
 
         zufall = random.Random(7)
         cursor, zuganzahl, erster = 1, 0, True
@@ -139,8 +146,14 @@ class Tastatur(Test):
         p.warte_auf_ende("Ctrl+Q")
 
 
+def fokusrahmen(p, bild):
+    """Whether the board's focus frame (the desktop's highlight colour) runs along its left edge."""
+    return all(bild.pixel(*p.brett(1, y))[2] > 150 for y in (60, 200, 360))
+
+
 def main():
-    return fuehre_aus(__doc__.splitlines()[0], Tastatur, lambda t: [t.ganzes_spiel], frist=240)
+    return fuehre_aus(__doc__.splitlines()[0], Tastatur, lambda t: [t.ganzes_spiel],
+                      frist=240)
 
 
 if __name__ == "__main__":
