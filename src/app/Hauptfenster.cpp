@@ -136,6 +136,7 @@ void TMainform::BaueFenster() {
     Spielfeld = new TSpielfeld(PSpielfeld);
     Spielfeld->setGeometry(5, 4, 420, 422);
     Spielfeld->Daten = &D;
+    Spielfeld->Ansage = MacheAnsage(PSpielfeld);
     // The board takes the keyboard focus (Tab reaches it from the menu bar).
     Spielfeld->setFocusPolicy(Qt::StrongFocus);
     Spielfeld->setFocus();

@@ -34,6 +34,8 @@ class TSpielfeld : public QWidget {
     // The focus came by the keyboard, or keys were used since the last
     // click: the focus frame shows. A mouse player does not see it.
     bool FokusPerTaste = false;
+    // Where moves and the turn are announced to screen readers.
+    QWidget* Ansage = nullptr;
     // Whether the focus frame is drawn now.
     bool FokusSichtbar() const;
 

@@ -34,6 +34,9 @@ struct Spieldaten : Spielstand {
     std::int32_t HauptOben = 0;  // dialog was last opened
     std::string AktSprache;      // UTF-8
     std::string TextZurueck = "Zurück zum Spiel";
+    // What a screen reader says on the two points of a hint, UTF-8.
+    std::string TextTippVon = "Tipp: von";
+    std::string TextTippNach = "Tipp: nach";
     // Folder of the last file chosen in any file dialog; empty until then.
     // The working directory itself never moves.
     std::string LetzterOrdner;

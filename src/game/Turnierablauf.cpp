@@ -69,6 +69,18 @@ Zuganzeige ZuganzeigeVon(const TTurnier& t) {
     return z;
 }
 
+const char* AusgangText(Spielausgang a) {
+    switch (a) {
+    case Spielausgang::Heimfelder:
+        return "alle Heimfelder des Gegners besetzt";
+    case Spielausgang::KeinZug:
+        return "der Gegner kann nicht mehr ziehen";
+    case Spielausgang::Zeit:
+        return "die Bedenkzeit des Gegners ist abgelaufen";
+    }
+    return "";
+}
+
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger) {
     if (sieger == 1) return Text(t.Name1);
     return t.Gegner == 0 ? NameDesComputers : Text(t.Name2);
@@ -200,7 +212,10 @@ Folgen Turnierablauf::UhrTimer() {
     if (t.Gegner == 1) {
         if (t.AmZug != 1 && t.AmZug != 2) return f;
         std::int32_t& rest = t.AmZug == 1 ? t.Restzeit1 : t.Restzeit2;
-        if (rest <= 0) return SpielEnde(t.AmZug == 1 ? 2 : 1);
+        if (rest <= 0) {
+            Ausgang = Spielausgang::Zeit;
+            return SpielEnde(t.AmZug == 1 ? 2 : 1);
+        }
         --rest;
         f.ZeitNeu = true;
         return f;
@@ -223,7 +238,10 @@ Folgen Turnierablauf::SpielerWechsel() {
     TTurnier& t = S.Turnier;
     const std::uint8_t am = t.AmZug == 1 ? 1 : 2;
     const std::uint8_t naechster = am == 1 ? 2 : 1;
-    if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, S.Richtungen)) return SpielEnde(am);
+    if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, S.Richtungen)) {
+        Ausgang = HeimBesetzt(t, am) ? Spielausgang::Heimfelder : Spielausgang::KeinZug;
+        return SpielEnde(am);
+    }
     t.AmZug = naechster;
     // With a limit per move each turn begins with the full time; per game
     // it goes on from the player's last turn.

@@ -80,6 +80,15 @@ struct Zuganzeige {
 };
 Zuganzeige ZuganzeigeVon(const TTurnier& t);
 
+// Why a game was won.
+enum class Spielausgang : std::uint8_t {
+    Heimfelder, // the winner holds the other side's home points
+    KeinZug,    // the other side cannot move
+    Zeit,       // the other side's thinking time ran out
+};
+// The reason in words for screen readers, UTF-8.
+const char* AusgangText(Spielausgang a);
+
 // The winner as the victory dialog names him, in Windows-1252.
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger);
 
@@ -100,6 +109,8 @@ struct Turnierablauf {
     bool TurnierLaeuft = false;
     // The game is won and the next one not yet set up.
     bool SpielVorbei = false;
+    // Why the last game was won.
+    Spielausgang Ausgang = Spielausgang::Heimfelder;
 
     // Player 1's mouse on `feld` (0 beside every point); also where a
     // pending computer turn is set off.
