@@ -136,6 +136,10 @@ void TMainform::BaueFenster() {
     Spielfeld = new TSpielfeld(PSpielfeld);
     Spielfeld->setGeometry(5, 4, 420, 422);
     Spielfeld->Daten = &D;
+    Spielfeld->Ansage = MacheAnsage(PSpielfeld);
+    // The board takes the keyboard focus (Tab reaches it from the menu bar).
+    Spielfeld->setFocusPolicy(Qt::StrongFocus);
+    Spielfeld->setFocus();
     connect(Spielfeld, &TSpielfeld::Maustaste, this, &TMainform::SpielfeldMouseDown);
 
     PSpielstand = new TTafel(flaeche, 5, 455, 430, 26);
@@ -358,14 +362,34 @@ void TMainform::InfoClick() {
 
 bool TMainform::eventFilter(QObject* ziel, QEvent* e) {
     // The window sees every key before its controls do, but not the keys
-    // meant for a dialog or a menu.
-    if (e->type() == QEvent::KeyPress && isActiveWindow()) {
+    // meant for a dialog, a menu or the menu bar.
+    if (e->type() == QEvent::WindowDeactivate && ziel == this) Tasten_.Vergiss();
+    const bool druck = e->type() == QEvent::KeyPress;
+    if (druck && ziel == menuBar()) {
+        // The menu bar would take Tab for its next title; Tab leaves it for
+        // the board instead, the one control of the window.
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab) {
+            Spielfeld->FokusPerTaste = true;
+            Spielfeld->setFocus(taste == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            Spielfeld->update();
+            return true;
+        }
+    }
+    if ((druck || e->type() == QEvent::KeyRelease) && isActiveWindow()) {
         auto* w = qobject_cast<QWidget*>(ziel);
-        if (w && w->window() == this && !qobject_cast<QMenu*>(w)) {
+        if (w && w->window() == this && !qobject_cast<QMenu*>(w) && !qobject_cast<QMenuBar*>(w)) {
             auto* k = static_cast<QKeyEvent*>(e);
             int vk = VirtuellerCode(k->key(), k->modifiers() & Qt::KeypadModifier);
-            if (vk) {
-                FormKeyDown(vk);
+            if (vk && !druck) Tasten_.Los(vk, k->isAutoRepeat());
+            if (vk && druck) {
+                if (Tasten_.Druck(vk, k->isAutoRepeat())) {
+                    if (!Spielfeld->FokusPerTaste) {
+                        Spielfeld->FokusPerTaste = true;
+                        Spielfeld->update();
+                    }
+                    FormKeyDown(vk);
+                }
                 return true;
             }
         }

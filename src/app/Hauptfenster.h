@@ -11,6 +11,7 @@
 #include "display/Bilder.h"
 #include "files/Hintergrundsicherung.h"
 #include "game/Spieldaten.h"
+#include "game/Tastenwaechter.h"
 #include "game/Turnierablauf.h"
 #include "platform/Plattform.h"
 #include "sound/Klang.h"
@@ -162,6 +163,8 @@ class TMainform : public QMainWindow {
     std::mt19937 Generator_;
     // The strong computer's table, for its moves and the hints.
     TStarkeDaten Starke_;
+    // Which key repeats are the board's.
+    TTastenwaechter Tasten_;
     // Modal dialogs open now; the clock is held while there are any.
     int OffeneDialoge_ = 0;
     bool Gestartet_ = false;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Komponenten.h"
 
+#include "game/Brettmarken.h"
+
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,10 +56,36 @@ TSpielfeld::TSpielfeld(QWidget* eltern) : QWidget(eltern) {
 void TSpielfeld::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, Sichtbar);
-    if (Daten) MeldeBrettAenderungen(this, *Daten, Gemeldet);
+    if (FokusSichtbar()) {
+        // Over the board's black edge, in the desktop's highlight colour
+        // with a white line inside it.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
+    }
+    if (Daten) MeldeBrettAenderungen(this, *Daten, Gemeldet, Ansage);
+}
+
+bool TSpielfeld::FokusSichtbar() const {
+    return hasFocus() && (FokusPerTaste || (Daten && Tastaturspieler(*Daten) != 0));
+}
+
+void TSpielfeld::focusInEvent(QFocusEvent* e) {
+    const Qt::FocusReason grund = e->reason();
+    if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+        grund == Qt::ShortcutFocusReason)
+        FokusPerTaste = true;
+    update();
+}
+
+void TSpielfeld::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* e) {
+    FokusPerTaste = false;
+    update();
     emit Maustaste(e->button(), static_cast<int>(e->position().x()),
                    static_cast<int>(e->position().y()));
 }

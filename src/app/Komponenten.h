@@ -31,6 +31,13 @@ class TSpielfeld : public QWidget {
     // The state the picture shows, for screen readers; unset, the board
     // is only a picture to them.
     const Spieldaten* Daten = nullptr;
+    // The focus came by the keyboard, or keys were used since the last
+    // click: the focus frame shows. A mouse player does not see it.
+    bool FokusPerTaste = false;
+    // Where moves and the turn are announced to screen readers.
+    QWidget* Ansage = nullptr;
+    // Whether the focus frame is drawn now.
+    bool FokusSichtbar() const;
 
   signals:
     void Maustaste(Qt::MouseButton knopf, int x, int y);
@@ -38,6 +45,8 @@ class TSpielfeld : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
   private:
     TBrettStand Gemeldet;

@@ -57,8 +57,12 @@ void TMainform::ZeigeAmZug() {
 }
 
 void TMainform::ZeigeSieger(std::uint8_t sieger) {
-    SiegForm->SiegerName->setText(
-        QString::fromStdString(Cp1252ZuUtf8(SiegerName(D.Turnier, sieger))));
+    const QString name = QString::fromStdString(Cp1252ZuUtf8(SiegerName(D.Turnier, sieger)));
+    SiegForm->SiegerName->setText(name);
+    // A screen reader hears first who won and why, then the buttons.
+    const QString grund = QString::fromUtf8(AusgangText(Ablauf.Ausgang));
+    SiegForm->Panel1->setAccessibleName("Sieger: " + name + ", " + grund);
+    SiegForm->setAccessibleDescription(name + " hat gewonnen: " + grund + ".");
     QRect r = frameGeometry();
     SiegForm->move(r.x() + (r.width() - 290) / 2, r.y() + (r.height() - 190) / 2);
     if (P.ZeigeModal(*SiegForm) == ModalResult::Ja) Zeige(Ablauf.NextGame());

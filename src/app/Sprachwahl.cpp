@@ -187,6 +187,12 @@ void TMainform::SelectLanguage() {
         case Zusatzziel::MenuStark:
             Stark->setText(q);
             break;
+        case Zusatzziel::AnsageTippVon:
+            D.TextTippVon = text;
+            break;
+        case Zusatzziel::AnsageTippNach:
+            D.TextTippNach = text;
+            break;
         }
     }
 }

@@ -27,8 +27,10 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
     Panel1 = new TPanel(this);
     Panel1->setGeometry(8, 8, 265, 113);
 
-    Label2 = new TLabel(Panel1, QStringLiteral("Soll es noch ein Spiel sein ?"), 42, 88, 166, 16);
-    Label2->setFont(DialogSchrift(13));
+    // Made in reading order, as screen readers go through them: the heading,
+    // the winner, the question.
+    Label1 = new TLabel(Panel1, QStringLiteral("SIEGER IM LETZTEN SPIEL WAR"), 16, 16, 234, 16);
+    Label1->setFont(DialogSchrift(13, true));
 
     SiegerName = new TLabel(Panel1, QStringLiteral("Name"), 7, 40, 250, 24, true);
     SiegerName->setAlignment(Qt::AlignCenter);
@@ -37,8 +39,8 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
     weiss.setColor(QPalette::WindowText, Qt::white);
     SiegerName->setPalette(weiss);
 
-    Label1 = new TLabel(Panel1, QStringLiteral("SIEGER IM LETZTEN SPIEL WAR"), 16, 16, 234, 16);
-    Label1->setFont(DialogSchrift(13, true));
+    Label2 = new TLabel(Panel1, QStringLiteral("Soll es noch ein Spiel sein ?"), 42, 88, 166, 16);
+    Label2->setFont(DialogSchrift(13));
 
     Bevel2 = new TBevel(Panel1);
     Bevel2->setGeometry(13, 70, 234, 5);

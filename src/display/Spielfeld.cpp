@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/Spielfeld.h"
 
+#include "game/Brettmarken.h"
 #include "game/Tabellen.h"
 
 #include <QPainter>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -13,22 +13,13 @@ bool AufBrett(int feld) {
     return feld >= 1 && feld <= 25;
 }
 
-// Whether two cells touch; guards against a stale direction that would
-// wrap from one row into the next.
-bool Nachbarn(int a, int b) {
-    return AufBrett(a) && AufBrett(b) && a != b && std::abs((a - 1) / 5 - (b - 1) / 5) <= 1 &&
-           std::abs((a - 1) % 5 - (b - 1) % 5) <= 1;
-}
-
 // Markers lie at +21: a 14-pixel one exactly on the stone's centre.
-void Marke(QPainter& p, const QImage& bild, int feld) {
+void Markiere(QPainter& p, const QImage& bild, int feld) {
     if (AufBrett(feld)) p.drawImage(QPoint(FeldPos[feld].X + 21, FeldPos[feld].Y + 21), bild);
 }
 
-const QImage& Zielmarke(const Bilder& b, int spieler, const TTurnier& t, int ziel) {
-    const bool leer = t.Brett[ziel] == 0;
-    if (spieler == 1) return leer ? b.kr2 : b.kr3;
-    return leer ? b.kb2 : b.kb3;
+const QImage& Zielmarke(const Bilder& b, const TTurnier& t, int ziel) {
+    return t.Brett[ziel] == 0 ? b.kb2 : b.kb3;
 }
 
 // The Kopie keeps its own buffer; each paint starts from a plain copy of the
@@ -47,29 +38,44 @@ void LeeresBrett(Bilder& b) {
     std::memcpy(b.Kopie.bits(), o.constBits(), std::size_t(o.sizeInBytes()));
 }
 
-} // namespace
-
-std::array<bool, 26> Zielfelder(const Spieldaten& d) {
-    std::array<bool, 26> ziele{};
-    const TTurnier& t = d.Turnier;
-    const int start = d.Startfeld;
-    if (!AufBrett(start) || (t.AmZug != 1 && t.AmZug != 2)) return ziele;
-    if (t.Gegner == 0 && t.AmZug == 2) {
-        // The computer's move waits for the clock. Richtungen belongs to
-        // whatever stone it tested last, so test the chosen one afresh and
-        // show only the chosen target, as announced.
-        TRichtungen erlaubt;
-        ZugMoeglich(t, d.Startfeld, 2, erlaubt);
-        for (int r = 1; r <= 8; ++r)
-            if (erlaubt[r] == 1 && start + Richtung[r] == d.Zielfeld) ziele[d.Zielfeld] = true;
-    } else if (t.MitZughilfe == 1) {
-        for (int r = 1; r <= 8; ++r) {
-            const int ziel = start + Richtung[r];
-            if (d.Richtungen[r] == 1 && Nachbarn(start, ziel)) ziele[ziel] = true;
-        }
+// A hint is a ring around the point in the player's colour, outside the
+// stone, so that it looks like no selection or move-help marker: solid around
+// the proposed stone, dashed around its target. A light edge keeps the red
+// ring visible on the reddish wood.
+void Tippring(QPainter& p, int feld, std::uint8_t farbe, bool ziel) {
+    const QColor farbton = farbe == 1 ? QColor(235, 25, 25) : QColor(95, 95, 255);
+    const QRectF kreis(FeldPos[feld].X - 3.5, FeldPos[feld].Y - 3.5, 63, 63);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    QPen rand(QColor(255, 240, 200), 6);
+    QPen ring(farbton, 4);
+    if (ziel) {
+        rand.setDashPattern({2.0, 2.0});
+        ring.setDashPattern({3.0, 3.0});
     }
-    return ziele;
+    p.setPen(rand);
+    p.drawEllipse(kreis);
+    p.setPen(ring);
+    p.drawEllipse(kreis);
+    p.restore();
 }
+
+const QImage* Markenbild(const Bilder& b, const TFeldmarke& m) {
+    const bool rot = m.Farbe == 1;
+    switch (m.Art) {
+    case Marke::Auswahl:
+        return rot ? &b.kr1 : &b.kb1;
+    case Marke::Ziel:
+        return rot ? &b.kr2 : &b.kb2;
+    case Marke::Tauschziel:
+        return rot ? &b.kr3 : &b.kb3;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
     LeeresBrett(b);
@@ -82,24 +88,21 @@ void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
         else if (t.Brett[n] == 2)
             p.drawImage(ecke, b.BStein);
     }
-    if (AufBrett(d.Startfeld) && (t.AmZug == 1 || t.AmZug == 2)) {
-        Marke(p, t.AmZug == 1 ? b.kr1 : b.kb1, d.Startfeld);
-        const auto ziele = Zielfelder(d);
-        for (int n = 1; n <= 25; ++n)
-            if (ziele[n]) Marke(p, Zielmarke(b, t.AmZug, t, n), n);
+    const TBrettmarken marken = Brettmarken(d);
+    for (int n = 1; n <= 25; ++n) {
+        const TFeldmarke& m = marken.Feld[n];
+        if (m.Art == Marke::TippVon || m.Art == Marke::TippNach)
+            Tippring(p, n, m.Farbe, m.Art == Marke::TippNach);
+        else if (const QImage* bild = Markenbild(b, m))
+            Markiere(p, *bild, n);
     }
-    // A hint shows the proposed move in the markers of the side to move.
-    if (AufBrett(d.TippVon) && AufBrett(d.TippNach) && (t.AmZug == 1 || t.AmZug == 2)) {
-        Marke(p, t.AmZug == 1 ? b.kr1 : b.kb1, d.TippVon);
-        Marke(p, Zielmarke(b, t.AmZug, t, d.TippNach), d.TippNach);
-    }
-    if (t.Gegner == 1 && t.AmZug == 2 && AufBrett(d.Cursorfeld))
-        p.drawImage(QPoint(FeldPos[d.Cursorfeld].X - 7, FeldPos[d.Cursorfeld].Y - 7), b.Tastatur);
+    if (AufBrett(marken.Rahmen))
+        p.drawImage(QPoint(FeldPos[marken.Rahmen].X - 7, FeldPos[marken.Rahmen].Y - 7), b.Tastatur);
 }
 
 void ZeichneComputerwahl(QImage& sichtbar, const Bilder& b, const Spieldaten& d) {
     if (sichtbar.isNull()) return;
     QPainter p(&sichtbar);
-    Marke(p, b.kb1, d.Startfeld);
-    if (AufBrett(d.Zielfeld)) Marke(p, Zielmarke(b, 2, d.Turnier, d.Zielfeld), d.Zielfeld);
+    Markiere(p, b.kb1, d.Startfeld);
+    if (AufBrett(d.Zielfeld)) Markiere(p, Zielmarke(b, d.Turnier, d.Zielfeld), d.Zielfeld);
 }

@@ -133,8 +133,49 @@ void MeldeAuswahl(QWidget* brett, int feld) {
 
 } // namespace
 
-void MeldeBrettAenderungen(QWidget* brett, const Spieldaten& d, TBrettStand& zuletzt) {
+namespace {
+
+class TAnsageZugang : public QAccessibleWidget {
+  public:
+    explicit TAnsageZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = false; // one pixel, never painted, but there to be read
+        return s;
+    }
+};
+
+QAccessibleInterface* AnsageFabrik(const QString&, QObject* objekt) {
+    if (objekt && objekt->isWidgetType() && objekt->objectName() == QLatin1String("Zugansage"))
+        return new TAnsageZugang(static_cast<QWidget*>(objekt));
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* MacheAnsage(QWidget* eltern) {
+    static const bool fabrik = (QAccessible::installFactory(AnsageFabrik), true);
+    (void)fabrik;
+    auto* w = new QWidget(eltern);
+    w->setObjectName(QStringLiteral("Zugansage"));
+    w->setGeometry(0, 0, 1, 1);
+    w->setFocusPolicy(Qt::NoFocus);
+    return w;
+}
+
+void Sage(QWidget* ansage, const QString& text) {
+    if (!ansage || text.isEmpty()) return;
+    ansage->setAccessibleName(text); // tells of the name's change itself
+    QAccessibleEvent zeige(ansage, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&zeige);
+}
+
+void MeldeBrettAenderungen(QWidget* brett, const Spieldaten& d, TBrettStand& zuletzt,
+                           QWidget* ansage) {
     if (!QAccessible::isActive()) return;
+    const std::string text = Zugansage(zuletzt.Zug, d);
+    zuletzt.Zug = ZugstandVon(d);
+    Sage(ansage, QString::fromStdString(text));
     if (const std::string zug = AmZugAnsage(d); zug != zuletzt.AmZug) {
         zuletzt.AmZug = zug;
         QAccessibleEvent e(brett, QAccessible::DescriptionChanged);

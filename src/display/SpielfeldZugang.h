@@ -6,6 +6,7 @@
 // else of the board, which is only a picture.
 #pragma once
 
+#include "display/Brettansage.h"
 #include "game/Spieldaten.h"
 
 #include <QAccessibleWidget>
@@ -63,9 +64,19 @@ struct TBrettStand {
     std::string AmZug;
     std::array<std::string, 26> Namen;
     int Gewaehlt = 0;
+    TZugstand Zug;
 };
 
 // Tells assistive technology which points, the selection and whether the
-// turn changed since the last call for this board. Does nothing while no
+// turn changed since the last call for this board, and announces moves and
+// the turn through `ansage` (made by MacheAnsage). Does nothing while no
 // assistive technology listens.
-void MeldeBrettAenderungen(QWidget* brett, const Spieldaten& d, TBrettStand& zuletzt);
+void MeldeBrettAenderungen(QWidget* brett, const Spieldaten& d, TBrettStand& zuletzt,
+                           QWidget* ansage = nullptr);
+
+// An invisible notification for the board's announcements: Qt 6.4 has no
+// announcement event, so its name is set to the text and it is shown anew,
+// which the AT-SPI bridge passes on as a name change and a "showing" state
+// change of a notification; screen readers speak those.
+QWidget* MacheAnsage(QWidget* eltern);
+void Sage(QWidget* ansage, const QString& text);

@@ -15,10 +15,13 @@ struct Spielstand {
     TTurnier Turnier = LeeresTurnier();
     std::uint8_t Startfeld = 0;  // selected stone, 0 = none
     std::uint8_t Zielfeld = 0;   // target of the move being made
-    std::uint8_t Cursorfeld = 0; // keyboard cursor of player 2
+    std::uint8_t Cursorfeld = 0; // keyboard cursor of the player at the keys
     TRichtungen Richtungen{};    // answer of the last move test
     std::uint8_t TippVon = 0;    // a hinted move, 0 = none
     std::uint8_t TippNach = 0;
+    // Player 1 plays against the computer with the keys (he has used one
+    // since his last click on the board): the keyboard frame is his.
+    bool Tastatur1 = false;
 };
 
 // The game's state together with what only the window and its dialogs use.
@@ -31,6 +34,9 @@ struct Spieldaten : Spielstand {
     std::int32_t HauptOben = 0;  // dialog was last opened
     std::string AktSprache;      // UTF-8
     std::string TextZurueck = "Zurück zum Spiel";
+    // What a screen reader says on the two points of a hint, UTF-8.
+    std::string TextTippVon = "Tipp: von";
+    std::string TextTippNach = "Tipp: nach";
     // Folder of the last file chosen in any file dialog; empty until then.
     // The working directory itself never moves.
     std::string LetzterOrdner;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Turnierablauf.h"
 
+#include "game/Brettmarken.h"
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
 #include "game/Zuege.h"
@@ -69,6 +70,18 @@ Zuganzeige ZuganzeigeVon(const TTurnier& t) {
     return z;
 }
 
+const char* AusgangText(Spielausgang a) {
+    switch (a) {
+    case Spielausgang::Heimfelder:
+        return "alle Heimfelder des Gegners besetzt";
+    case Spielausgang::KeinZug:
+        return "der Gegner kann nicht mehr ziehen";
+    case Spielausgang::Zeit:
+        return "die Bedenkzeit des Gegners ist abgelaufen";
+    }
+    return "";
+}
+
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger) {
     if (sieger == 1) return Text(t.Name1);
     return t.Gegner == 0 ? NameDesComputers : Text(t.Name2);
@@ -77,24 +90,54 @@ std::string SiegerName(const TTurnier& t, std::uint8_t sieger) {
 Folgen Turnierablauf::Mausklick(bool linkeTaste, std::uint8_t feld) {
     Folgen f;
     if (S.Turnier.AmZug == 1 && linkeTaste) {
-        f = WaehleOderZiehe(feld, 1);
+        // The mouse takes over from the keys: the frame goes.
+        f.Neuzeichnen = S.Tastatur1;
+        S.Tastatur1 = false;
+        f.Dazu(WaehleOderZiehe(feld, 1));
         // The victory dialog comes first; its yes begins the next game.
         if (f.Sieger) return f;
     }
-    if (S.Turnier.Gegner == 0 && S.Turnier.AmZug == 2 && !UhrLaeuft) f.Dazu(ComputerZug());
-    return f;
+    return MitComputerAntwort(f);
 }
+
+namespace {
+
+bool Spieltaste(int taste) {
+    switch (taste) {
+    case Taste::Enter:
+    case Taste::Leertaste:
+    case Taste::Esc:
+    case Taste::Links:
+    case Taste::Ziffer4:
+    case Taste::Hoch:
+    case Taste::Ziffer5:
+    case Taste::Rechts:
+    case Taste::Ziffer6:
+    case Taste::Runter:
+    case Taste::Ziffer2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 Folgen Turnierablauf::TasteGedrueckt(int taste) {
     const TTurnier& t = S.Turnier;
-    if (t.Gegner != 1 || t.AmZug != 2) return {};
+    // Between two humans the keys are player 2's. Against the computer
+    // player 1 may play with them instead of the mouse; his first game key
+    // brings up the frame.
+    if (t.Gegner == 0 && t.AmZug == 1 && !UhrLaeuft && Spieltaste(taste)) S.Tastatur1 = true;
+    const std::uint8_t spieler = Tastaturspieler(S);
+    if (spieler == 0 || t.AmZug != spieler) return {};
     Folgen f;
     // The cursor wraps around within its row or column.
     std::uint8_t& c = S.Cursorfeld;
     switch (taste) {
     case Taste::Enter:
     case Taste::Leertaste:
-        f = WaehleOderZiehe(c, 2);
+        f = WaehleOderZiehe(c, spieler);
         break;
     case Taste::Esc:
         S.Startfeld = 0;
@@ -119,6 +162,12 @@ Folgen Turnierablauf::TasteGedrueckt(int taste) {
         break;
     }
     f.Neuzeichnen = true;
+    if (f.Sieger) return f;
+    return MitComputerAntwort(f);
+}
+
+Folgen Turnierablauf::MitComputerAntwort(Folgen f) {
+    if (S.Turnier.Gegner == 0 && S.Turnier.AmZug == 2 && !UhrLaeuft) f.Dazu(ComputerZug());
     return f;
 }
 
@@ -131,10 +180,15 @@ Folgen Turnierablauf::WaehleOderZiehe(std::uint8_t feld, std::uint8_t spieler) {
             f.Uhr = Uhrbefehl::Starten;
         }
         S.Startfeld = feld <= 25 ? feld : 0;
-        if (t.Brett[S.Startfeld] != spieler || !ZugMoeglich(t, S.Startfeld, spieler, S.Richtungen))
+        if (t.Brett[S.Startfeld] != spieler ||
+            !ZugMoeglich(t, S.Startfeld, spieler, S.Richtungen)) {
             S.Startfeld = 0;
-        else
+        } else {
             f.Effekt = TonAuswahl;
+            // A selection puts the hint aside.
+            S.TippVon = 0;
+            S.TippNach = 0;
+        }
         f.Neuzeichnen = true;
         return f;
     }
@@ -159,7 +213,10 @@ Folgen Turnierablauf::UhrTimer() {
     if (t.Gegner == 1) {
         if (t.AmZug != 1 && t.AmZug != 2) return f;
         std::int32_t& rest = t.AmZug == 1 ? t.Restzeit1 : t.Restzeit2;
-        if (rest <= 0) return SpielEnde(t.AmZug == 1 ? 2 : 1);
+        if (rest <= 0) {
+            Ausgang = Spielausgang::Zeit;
+            return SpielEnde(t.AmZug == 1 ? 2 : 1);
+        }
         --rest;
         f.ZeitNeu = true;
         return f;
@@ -182,7 +239,10 @@ Folgen Turnierablauf::SpielerWechsel() {
     TTurnier& t = S.Turnier;
     const std::uint8_t am = t.AmZug == 1 ? 1 : 2;
     const std::uint8_t naechster = am == 1 ? 2 : 1;
-    if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, S.Richtungen)) return SpielEnde(am);
+    if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, S.Richtungen)) {
+        Ausgang = HeimBesetzt(t, am) ? Spielausgang::Heimfelder : Spielausgang::KeinZug;
+        return SpielEnde(am);
+    }
     t.AmZug = naechster;
     // With a limit per move each turn begins with the full time; per game
     // it goes on from the player's last turn.

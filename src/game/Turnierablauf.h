@@ -83,6 +83,15 @@ struct Zuganzeige {
 };
 Zuganzeige ZuganzeigeVon(const TTurnier& t);
 
+// Why a game was won.
+enum class Spielausgang : std::uint8_t {
+    Heimfelder, // the winner holds the other side's home points
+    KeinZug,    // the other side cannot move
+    Zeit,       // the other side's thinking time ran out
+};
+// The reason in words for screen readers, UTF-8.
+const char* AusgangText(Spielausgang a);
+
 // The winner as the victory dialog names him, in Windows-1252.
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger);
 
@@ -103,11 +112,14 @@ struct Turnierablauf {
     bool TurnierLaeuft = false;
     // The game is won and the next one not yet set up.
     bool SpielVorbei = false;
+    // Why the last game was won.
+    Spielausgang Ausgang = Spielausgang::Heimfelder;
 
     // Player 1's mouse on `feld` (0 beside every point); also where a
     // pending computer turn is set off.
     Folgen Mausklick(bool linkeTaste, std::uint8_t feld);
-    // Player 2's keyboard, by virtual-key code.
+    // A key, by virtual-key code: player 2's between two humans, player 1's
+    // against the computer (the mouse keeps working for him).
     Folgen TasteGedrueckt(int taste);
     // The first input selects a stone of `spieler` that can move; the second
     // moves it to `feld`, or drops the selection.
@@ -133,7 +145,7 @@ struct Turnierablauf {
     bool KannZuruecknehmen() const;
     Folgen Zuruecknehmen();
     // A hint for the human to move: the proposed move is marked, nothing
-    // moves. It stays until the next move, take-back or game.
+    // moves. It goes with the next selection, move, take-back or game.
     bool KannTipp() const;
     Folgen Tipp();
     // The record to keep when the program ends; nothing before a tournament
@@ -142,6 +154,9 @@ struct Turnierablauf {
     std::optional<TTurnier> Sicherung() const;
 
   private:
+    // After player 1's input: against the computer, its turn is set off
+    // unless its move already waits.
+    Folgen MitComputerAntwort(Folgen f);
     // The one place a move of the flow is made, and remembered.
     bool Ziehe(std::uint8_t von, std::uint8_t nach);
 };

@@ -125,6 +125,9 @@ enum class Zusatzziel {
     MenuSpielstaerke,
     MenuNormal,
     MenuStark,
+    // What a screen reader says on the points of a hinted move.
+    AnsageTippVon,
+    AnsageTippNach,
 };
 
 struct Zusatzzeile {
@@ -133,12 +136,14 @@ struct Zusatzzeile {
     Zusatzziel Ziel;
 };
 
-inline constexpr std::array<Zusatzzeile, 5> Zusatzzeilen = {{
+inline constexpr std::array<Zusatzzeile, 7> Zusatzzeilen = {{
     {"Zug zuruecknehmen", "Zug &zurücknehmen", Zusatzziel::MenuZugZuruecknehmen},
     {"Tipp", "&Tipp", Zusatzziel::MenuTipp},
     {"Spielstaerke", "Spielstärke", Zusatzziel::MenuSpielstaerke},
     {"Normal", "Normal", Zusatzziel::MenuNormal},
     {"Stark", "Stark", Zusatzziel::MenuStark},
+    {"Tipp von", "Tipp: von", Zusatzziel::AnsageTippVon},
+    {"Tipp nach", "Tipp: nach", Zusatzziel::AnsageTippNach},
 }};
 
 // The help file name until a language is applied.

@@ -13,6 +13,7 @@ harness of programm_test.py.
 import os
 import struct
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -150,6 +151,138 @@ class Desktop(Test):
         self.bericht.gleich("hint target", "B3, leer, Zugziel", punkte()[11][1])
         print(baum(brett, pyatspi), flush=True)
 
+    def ansagen(self):
+        """What a screen reader gets: the hint's points, the announced moves, the victory dialog, the ticks."""
+        import pyatspi
+        from gi.repository import GLib
+
+        ereignisse = []
+
+        def merke(e):
+            try:
+                if e.source is not None and e.source.getRoleName() == "notification":
+                    ereignisse.append(f"{e.type}: {e.source.name!r}")
+            except GLib.GError:
+                pass  # a program of an earlier scenario, gone
+
+        for art in ("object:property-change:accessible-name", "object:state-changed:showing"):
+            pyatspi.Registry.registerEventListener(merke, art)
+
+        def pumpe(sekunden):
+            ende = time.monotonic() + sekunden
+            while time.monotonic() < ende:
+                while GLib.MainContext.default().iteration(False):
+                    pass
+                time.sleep(0.02)
+
+        datei = self.wurzel / "start.SAV"
+        turnierdatei(datei, STARTBRETT, name1=b"Spieler", punkte=(0, 0))
+        p = self.starte(self.neuer_ordner("ansagen"), [str(datei)])
+        p.warte_auf_brett(STARTBRETT, "start position")
+        brett = self.brett_auf_dem_bus(p, pyatspi)
+        xdo("windowfocus", "--sync", p.haupt[0])
+        xdo("key", "h")
+        gut, gesehen, _ = warte(lambda: (any("Tipp: von" in n for n in punktnamen(brett)), "", None), 10)
+        self.bericht.pruefe("H: a point says 'Tipp: von'", "one", [n for n in punktnamen(brett) if "Tipp" in n],
+                            gut and sum("Tipp:" in n for n in punktnamen(brett)) == 2)
+        print("     --- AT-SPI tree of the board after H:", flush=True)
+        print(baum(brett, pyatspi, 3), flush=True)
+
+        pumpe(0.5)
+        ereignisse.clear()
+        klick(*p.feldmitte(16))
+        klick(*p.feldmitte(12))
+        # The computer announces its move, the next tick makes it.
+        pumpe(3)
+        print("     --- notification events after the move 16-12 and the computer's answer:", flush=True)
+        for e in ereignisse:
+            print(f"       {e}", flush=True)
+        gesagt = " ".join(ereignisse)
+        self.bericht.pruefe("player 1's move announced", "'Rot zieht von A4 nach B3.'", gesagt,
+                            "Rot zieht von A4 nach B3." in gesagt)
+        self.bericht.pruefe("the computer's move announced", "'Der Computer zieht von ...'", gesagt,
+                            "Der Computer zieht von" in gesagt)
+        self.bericht.pruefe("its move made and the turn named", "'Blau zieht ... Am Zug: Spieler (rot).'", gesagt,
+                            "Blau zieht von" in gesagt and "Am Zug: Spieler (rot)." in gesagt)
+        print("     --- AT-SPI tree of the board after the computer's move:", flush=True)
+        print(baum(brett, pyatspi, 3), flush=True)
+
+        # The strength and language submenus: the ticked item is 'checked',
+        # which screen readers speak with the item.
+        anwendung = self.programm_auf_dem_bus(p, pyatspi)
+        for titel, erwartet in (("Spielstärke", ["Normal: checked", "Stark"]),
+                                ("Sprache", ["Deutsch: checked", "Englisch", "Französisch", "Italienisch",
+                                             "Spanisch", "Portugiesisch"])):
+            eintrag = pyatspi.findDescendant(anwendung, lambda x: x.getRoleName() == "menu item" and x.name == titel)
+            popup = eintrag.getChildAtIndex(0) if eintrag and eintrag.childCount else None
+            zeilen = []
+            for i in range(popup.childCount if popup else 0):
+                kind = popup.getChildAtIndex(i)
+                zeilen.append(kind.name + (": checked" if kind.getState().contains(pyatspi.STATE_CHECKED) else ""))
+            self.bericht.gleich(f"submenu {titel} as a reader gets it", erwartet, zeilen)
+
+    def brett_auf_dem_bus(self, p, pyatspi):
+        def tafel():
+            anwendung = self.programm_auf_dem_bus(p, pyatspi)
+            if anwendung is None:
+                return False, "program not on the AT-SPI bus", None
+            brett = pyatspi.findDescendant(anwendung, lambda x: x.getRoleName() == "table")
+            return brett is not None, "no table" if brett is None else "found", brett
+
+        gut, gesehen, brett = warte(tafel, 20)
+        self.bericht.muss("board on the AT-SPI bus", "a table", gesehen, gut)
+        return brett
+
+    def programm_auf_dem_bus(self, p, pyatspi):
+        for anwendung in pyatspi.Registry.getDesktop(0):
+            if anwendung is not None and anwendung.get_process_id() == p.prozess.pid:
+                return anwendung
+        return None
+
+    def siegerehrung(self):
+        """The victory dialog as a screen reader reads it: who won and why first, then the buttons."""
+        import pyatspi
+
+        datei = self.wurzel / "sieg.SAV"
+        turnierdatei(datei, "11111/....1/.1.../2.2.2/2222.", name1=b"Anna", punkte=(0, 0))
+        p = Programm(self, self.neuer_ordner("sieg"), [str(datei)])
+        self.laufend.append(p)
+        gut, p.haupt, _ = warte(lambda: ((h := p.hauptfenster()) is not None, h, None), 30)
+        self.bericht.muss("main window", "shown", p.haupt, gut)
+        p.warte_auf_brett("11111/....1/.1.../2.2.2/2222.", "one step from the win")
+        klick(*p.feldmitte(12))
+        klick(*p.feldmitte(6))
+        p.warte_auf_dialog("^Siegerehrung", "victory dialog")
+
+        def dialog():
+            anwendung = self.programm_auf_dem_bus(p, pyatspi)
+            d = anwendung and pyatspi.findDescendant(
+                anwendung, lambda x: x.getRoleName() == "dialog" and x.name == "Siegerehrung")
+            return d is not None, d, d
+
+        gut, d, _ = warte(dialog, 10)
+        self.bericht.muss("victory dialog on the AT-SPI bus", "found", d, gut)
+        print("     --- AT-SPI tree of the victory dialog:", flush=True)
+        print(baum(d, pyatspi, 3), flush=True)
+        reihe = []
+
+        def lies(k):
+            if k.getRoleName() in ("label", "filler", "push button") and k.name:
+                reihe.append(k.name)
+            for i in range(k.childCount):
+                lies(k.getChildAtIndex(i))
+
+        lies(d)
+        erwartet = ["Sieger: Anna, alle Heimfelder des Gegners besetzt", "SIEGER IM LETZTEN SPIEL WAR", "Anna",
+                    "Soll es noch ein Spiel sein ?", "Ja", "Nein"]
+        self.bericht.gleich("reading order", erwartet, reihe)
+        self.bericht.gleich("dialog description", "Anna hat gewonnen: alle Heimfelder des Gegners besetzt.",
+                            d.description)
+
+
+def punktnamen(brett):
+    return [brett.getChildAtIndex(i).name for i in range(brett.childCount)]
+
 
 def baum(knoten, pyatspi, tiefe=0):
     """The AT-SPI tree below a node, one line per node: role, name, description, states."""
@@ -175,7 +308,8 @@ def main():
     # Qt's bridge to the screen reader bus is on only while one is wanted.
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     return fuehre_aus(__doc__.splitlines()[0], Desktop,
-                      lambda t: [t.datei_als_argument, t.falsche_datei, t.ohne_daten, t.screenreader],
+                      lambda t: [t.datei_als_argument, t.falsche_datei, t.ohne_daten, t.screenreader, t.ansagen,
+                                 t.siegerehrung],
                       werkzeuge=("xdotool", "import"), frist=200)
 
 

@@ -12,6 +12,7 @@ folder given with --ablage. Needs DISPLAY (CTest runs it under xvfb-run).
 """
 
 import argparse
+import math
 import os
 import shutil
 import signal
@@ -74,6 +75,16 @@ def feld_art(rgb):
     if r < 150 and g < 80 and b < 60:
         return "."
     return "?"
+
+
+def ist_tipprot(rgb):
+    r, g, b = rgb
+    return r > 210 and g < 70 and b < 70
+
+
+def ist_tippblau(rgb):
+    r, g, b = rgb
+    return b > 220 and r < 130 and g < 130
 
 
 def stein_ecke(feld):
@@ -255,6 +266,30 @@ class Programm:
     def lies_brett(self, bild):
         zeichen = [feld_art(bild.pixel(*self.feldmitte(f))) for f in range(1, 26)]
         return "/".join("".join(zeichen[i : i + 5]) for i in range(0, 25, 5))
+
+    def tipp(self, bild):
+        """The hint's rings: (stone, target, colour '1' or '2'), or None without one.
+
+        A hint is a ring just outside the stone in the colour of the side to
+        move, solid around the stone and broken around the target."""
+        gefunden = {}
+        for feld in range(1, 26):
+            sx, sy = stein_ecke(feld)
+            for farbe, passt in (("1", ist_tipprot), ("2", ist_tippblau)):
+                treffer = 0
+                for k in range(24):
+                    w = math.radians(7.5 + 15 * k)  # beside the grid lines
+                    x = sx + 28 + round(31.5 * math.cos(w))
+                    y = sy + 28 + round(31.5 * math.sin(w))
+                    treffer += passt(bild.pixel(*self.brett(x, y)))
+                if treffer >= 22:
+                    gefunden.setdefault("von", []).append((feld, farbe))
+                elif treffer >= 5:
+                    gefunden.setdefault("nach", []).append((feld, farbe))
+        von, nach = gefunden.get("von", []), gefunden.get("nach", [])
+        if len(von) != 1 or len(nach) != 1 or von[0][1] != nach[0][1]:
+            return None if not von and not nach else ("?", von, nach)
+        return von[0][0], nach[0][0], von[0][1]
 
     def am_zug(self, bild):
         """Which turn indicators are lit: a set of 1 and/or 2."""

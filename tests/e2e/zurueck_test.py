@@ -69,13 +69,23 @@ def szenario(test):
 
     def tipp():
         bild = test.schirm.foto()
-        brett = p.lies_brett(bild)
-        return markierung(brett, "B", "b") is not None, brett, bild
+        return p.tipp(bild) is not None, p.tipp(bild), bild
 
-    gut, brett, bild = warte(tipp, 10)
-    test.bericht.gleich("H marks the strong computer's move for player 2", antwort, markierung(brett, "B", "b"), bild)
-    ohne = brett.replace("B", "2").replace("b", ".")
-    test.bericht.gleich("H moves nothing", nach_zug, ohne, bild)
+    gut, ringe, bild = warte(tipp, 10)
+    test.bericht.gleich("H rings the strong computer's move for player 2 in blue", (*antwort, "2"), ringe, bild)
+    test.bericht.gleich("H moves nothing and marks no stone", nach_zug, p.lies_brett(bild), bild)
+
+    # Player 2 selects another stone by key: the rings go, his markers come.
+    frei = 5 if antwort[0] != 5 else 1
+    for _ in range(frei - 1):
+        taste(p, "Right")
+    taste(p, "Return")
+    gut, bild = p.warte_auf_brett("2222B/2..b2/.1.../....1/11111" if frei == 5 else "B2222/2b..2/.1.../....1/11111",
+                                  "Enter selects another blue stone after H")
+    test.bericht.gleich("no hint rings once a stone is selected", None, p.tipp(bild), bild)
+    taste(p, "Escape")
+    gut, bild = p.warte_auf_brett(nach_zug, "Esc drops the selection")
+    test.bericht.gleich("the hint does not come back", None, p.tipp(bild), bild)
 
     # Ctrl+Q with the game in progress, then the next run loads it back.
     taste(p, "ctrl+q")

@@ -4,6 +4,9 @@
 #include "game/Tabellen.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -136,6 +139,55 @@ TEST_F(Tastatur, EchteTastenKommenGenauEinmalAn) {
     EXPECT_EQ(F->D.Cursorfeld, 8);
     QTest::keyClick(F.get(), Qt::Key_Return);
     EXPECT_EQ(F->D.Startfeld, 0); // cell 8 is empty
+}
+
+} // namespace
+
+namespace {
+
+void Sende(QWidget* ziel, QEvent::Type art, int taste, bool wiederholt) {
+    QKeyEvent e(art, taste, Qt::NoModifier, QString(), wiederholt);
+    QApplication::sendEvent(ziel, &e);
+}
+
+// The repeats of a key held since a dialog closed are not the board's; the
+// focus frame shows after Tab from the menu bar or a key, not for the mouse.
+TEST_F(Tastatur, DialogtastenUndFokus) {
+    Antworten.push_back(Ergebnis(ModalResult::Abbrechen)); // the first settings dialog
+    F->show();
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    F->D.Cursorfeld = 2;
+    Sende(F->Spielfeld, QEvent::KeyPress, Qt::Key_Return, true);
+    EXPECT_EQ(F->D.Startfeld, 0) << "a repeat of a key pressed elsewhere";
+    Sende(F->Spielfeld, QEvent::KeyPress, Qt::Key_Return, false);
+    EXPECT_EQ(F->D.Startfeld, 2);
+    QEvent weg(QEvent::WindowDeactivate);
+    QApplication::sendEvent(F.get(), &weg);
+    Sende(F->Spielfeld, QEvent::KeyPress, Qt::Key_Return, true);
+    EXPECT_EQ(F->D.Startfeld, 2) << "released in another window";
+    Sende(F->Spielfeld, QEvent::KeyPress, Qt::Key_Return, false);
+    Sende(F->Spielfeld, QEvent::KeyPress, Qt::Key_Return, true);
+    EXPECT_EQ(F->D.Startfeld, 2) << "selected, dropped by its own repeat, selected again";
+
+    // Against the computer: the mouse player sees no focus frame.
+    F->D.Turnier.Gegner = 0;
+    F->D.Turnier.AmZug = 1;
+    F->Spielfeld->FokusPerTaste = false;
+    QTest::mouseClick(F->Spielfeld, Qt::LeftButton, {}, QPoint(5, 5));
+    const auto rahmen = [&] {
+        const QImage bild = F->Spielfeld->grab().toImage();
+        return bild.pixelColor(1, 200) == F->Spielfeld->palette().color(QPalette::Highlight);
+    };
+    EXPECT_TRUE(F->Spielfeld->hasFocus());
+    EXPECT_FALSE(rahmen());
+    Sende(F->menuBar(), QEvent::KeyPress, Qt::Key_Tab, false);
+    EXPECT_TRUE(F->Spielfeld->hasFocus());
+    EXPECT_TRUE(rahmen()) << "Tab from the menu bar";
+    QTest::mouseClick(F->Spielfeld, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(rahmen());
+    QTest::keyClick(F.get(), Qt::Key_Up);
+    EXPECT_TRUE(rahmen()) << "a game key";
 }
 
 } // namespace

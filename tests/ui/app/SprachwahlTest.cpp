@@ -104,6 +104,9 @@ TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten
     // The end button still ends the program: its text is the end text.
     EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Quit game");
     EXPECT_EQ(F->D.TextZurueck, "Back to game");
+    // What a screen reader says on the points of a hint.
+    EXPECT_EQ(F->D.TextTippVon, "Hint: from");
+    EXPECT_EQ(F->D.TextTippNach, "Hint: to");
     // Bars and the options menu stay German.
     EXPECT_EQ(F->PRegeln->Caption, "Spielregeln : Klassisch");
     EXPECT_EQ(F->TonAn->text(), "&Ton an");

@@ -2,9 +2,11 @@
 // What a screen reader is told about the board, point by point.
 #include "display/Brettansage.h"
 #include "game/Brettbild.h"
+#include "game/Turnierablauf.h"
 #include "game/Zugregeln.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -80,3 +82,81 @@ TEST(Brettansage, WerAmZugIst) {
 }
 
 } // namespace
+
+namespace {
+
+// A tournament played through the real flow; the computer and the hint give
+// fixed moves of the start position.
+struct Partie {
+    Spieldaten d;
+    Turnierablauf a{d,
+                    [](const TTurnier& t, TRichtungen&, std::uint8_t& von, std::uint8_t& nach) {
+                        von = 10;
+                        nach = 14;
+                        return t.Brett[10] == 2 && t.Brett[14] == 0;
+                    },
+                    [](const TTurnier&, std::uint8_t, std::uint8_t& von, std::uint8_t& nach) {
+                        von = 20;
+                        nach = 14;
+                        return true;
+                    }};
+    explicit Partie(int gegner) {
+        d.Turnier.Gegner = std::uint8_t(gegner);
+        Setze(d.Turnier.Name1, "Anna");
+        Setze(d.Turnier.Name2, "Bea");
+        a.NeuesTurnier(true, false, true);
+    }
+};
+
+} // namespace
+
+// The hint's two points say so, in the interface language's words.
+TEST(Brettansage, TippAufZweiPunkten) {
+    Partie p(0);
+    p.d.TextTippVon = "Hint: from";
+    p.a.Tipp();
+    EXPECT_EQ(FeldAnsage(p.d, 20), "E4, roter Stein, Hint: from");
+    EXPECT_EQ(FeldAnsage(p.d, 14), "D3, leer, Tipp: nach");
+    p.a.Mausklick(true, 16);
+    EXPECT_EQ(FeldAnsage(p.d, 20), "E4, roter Stein");
+}
+
+// What is announced after each step: the move made, the computer's
+// announced move, whose turn it is; nothing for a selection or a hint.
+TEST(Brettansage, Zugansagen) {
+    struct Schritt {
+        const char* eingabe; // M<n> click, T tick, Z take back, H hint
+        const char* ansage;
+    };
+    struct Fall {
+        int gegner;
+        std::vector<Schritt> schritte;
+    } faelle[] = {
+        {1,
+         {{"M16", ""},
+          {"M12", "Rot zieht von A4 nach B3. Am Zug: Bea (blau)."},
+          {"H", ""},
+          {"Z", "Am Zug: Anna (rot)."}}},
+        {0,
+         {{"M16", ""},
+          {"M12", "Rot zieht von A4 nach B3. Der Computer zieht von E2 nach D3."},
+          {"T", "Blau zieht von E2 nach D3. Am Zug: Anna (rot)."}}},
+    };
+    for (const Fall& f : faelle) {
+        Partie p(f.gegner);
+        TZugstand vorher = ZugstandVon(p.d);
+        for (const Schritt& s : f.schritte) {
+            const std::string e = s.eingabe;
+            if (e == "T")
+                p.a.UhrTimer();
+            else if (e == "Z")
+                p.a.Zuruecknehmen();
+            else if (e == "H")
+                p.a.Tipp();
+            else
+                p.a.Mausklick(true, std::uint8_t(std::stoi(e.substr(1))));
+            EXPECT_EQ(Zugansage(vorher, p.d), s.ansage) << f.gegner << " " << e;
+            vorher = ZugstandVon(p.d);
+        }
+    }
+}

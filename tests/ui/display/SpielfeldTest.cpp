@@ -5,6 +5,7 @@
 #include "game/Brettbild.h"
 #include "game/Tabellen.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -199,6 +200,44 @@ TEST_F(Spielfeld, AuswahlUndZughilfe) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Marker(Malen(f.d), *b_), f.erwartet);
+    }
+}
+
+// A hint is a ring outside the stone in the colours of the side to move:
+// solid around the stone, broken around the target, and never one of the
+// selection or move-help markers.
+TEST_F(Spielfeld, TippAlsRingInDerFarbeDesSpielers) {
+    const auto rot = [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; };
+    const auto blau = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 140 && qGreen(p) < 140; };
+    for (int am : {1, 2}) {
+        SCOPED_TRACE(am);
+        Spieldaten d = Stand(Start, "", am, 1, 0);
+        d.Cursorfeld = 0;
+        const QImage ohne = Malen(d);
+        d.TippVon = am == 1 ? 20 : 10;
+        d.TippNach = 14;
+        const QImage mit = Malen(d);
+        EXPECT_TRUE(Marker(mit, *b_).empty());
+        const auto farbe = am == 1 ? rot : blau;
+        for (int feld : {int(d.TippVon), 14}) {
+            const int mx = FeldPos[feld].X + 28, my = FeldPos[feld].Y + 28;
+            EXPECT_EQ(mit.pixel(mx, my), ohne.pixel(mx, my)) << "the stone stays as it is";
+            int getroffen = 0;
+            for (QPoint p : {QPoint(mx, my - 32), QPoint(mx, my + 31), QPoint(mx - 32, my),
+                             QPoint(mx + 31, my)})
+                getroffen += farbe(mit.pixel(p));
+            if (feld == d.TippVon) EXPECT_EQ(getroffen, 4) << "solid ring around the stone";
+            int strich = 0;
+            for (int grad = 0; grad < 360; grad += 3) {
+                const double w = grad * 3.14159265 / 180;
+                strich += farbe(mit.pixel(mx + int(std::lround(31.5 * std::cos(w))),
+                                          my + int(std::lround(31.5 * std::sin(w)))));
+            }
+            if (feld == 14)
+                EXPECT_TRUE(strich > 30 && strich < 100) << strich << " of 120";
+            else
+                EXPECT_GT(strich, 110);
+        }
     }
 }
 
