@@ -226,7 +226,9 @@ TEST_F(Spielfeld, TippAlsRingInDerFarbeDesSpielers) {
             for (QPoint p : {QPoint(mx, my - 32), QPoint(mx, my + 31), QPoint(mx - 32, my),
                              QPoint(mx + 31, my)})
                 getroffen += farbe(mit.pixel(p));
-            if (feld == d.TippVon) EXPECT_EQ(getroffen, 4) << "solid ring around the stone";
+            if (feld == d.TippVon) {
+                EXPECT_EQ(getroffen, 4) << "solid ring around the stone";
+            }
             int strich = 0;
             for (int grad = 0; grad < 360; grad += 3) {
                 const double w = grad * 3.14159265 / 180;
