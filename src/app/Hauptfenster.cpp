@@ -112,6 +112,10 @@ void TMainform::VerbindeDienste() {
     };
     P.OeffneLink = [this](const QString& url) { Aussen_.OeffneLink(url); };
     P.ZeigeHilfe = [this](const QString& datei) { Aussen_.ZeigeHilfe(datei); };
+    // Where file dialogs start, and the settings that remember the last one.
+    P.LiesEinstellung = Aussen_.LiesEinstellung;
+    P.SchreibeEinstellung = Aussen_.SchreibeEinstellung;
+    P.Dokumentenordner = Aussen_.Dokumentenordner;
 }
 
 void TMainform::BaueFenster() {
