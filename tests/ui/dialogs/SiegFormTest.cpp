@@ -160,7 +160,7 @@ TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
     };
     const Fall faelle[] = {
         {"Enter at once", {{0, Klick, Qt::Key_Return}}, 0},
-        {"Escape just before the half second", {{498, Klick, Qt::Key_Escape}}, 0},
+        {"Escape one millisecond before the half second", {{499, Klick, Qt::Key_Escape}}, 0},
         {"arrow then Enter early", {{100, Klick, Qt::Key_Right}, {200, Klick, Qt::Key_Return}}, 0},
         {"Alt+N early", {{300, AltN, Qt::Key_N}}, 0},
         {"Escape held from the game",
