@@ -24,7 +24,7 @@ QString Zeittext(std::int32_t sekunden) {
 } // namespace
 
 void TMainform::Zeige(const Folgen& f) {
-    if (f.Effekt && D.SoundKarte && TonAn->isChecked()) K.SpieleEffekt(f.Effekt);
+    if (f.Effekt && EffekteAn(D)) K.SpieleEffekt(f.Effekt);
     StelleUhr(f.Uhr);
     if (f.LeistenNeu) AktuallisiereSpielfeld();
     if (f.AmZugNeu) ZeigeAmZug();
@@ -51,6 +51,7 @@ void TMainform::ZeigeAmZug() {
 void TMainform::ZeigeSieger(std::uint8_t sieger) {
     SiegForm->SiegerName->setText(
         QString::fromStdString(Cp1252ZuUtf8(SiegerName(D.Turnier, sieger))));
+    SiegForm->Sieger = sieger;
     QRect r = frameGeometry();
     SiegForm->move(r.x() + (r.width() - 290) / 2, r.y() + (r.height() - 190) / 2);
     if (P.ZeigeModal(*SiegForm) == ModalResult::Ja) Zeige(Ablauf.NextGame());
@@ -81,7 +82,8 @@ void TMainform::NewGameClick(bool startAufruf) {
     StopMusic();
     const int ergebnis = P.ZeigeModal(*Optionenform);
     if (ergebnis == ModalResult::Ok)
-        Zeige(Ablauf.NeuesTurnier(TonAn->isChecked(), SoundAn->isChecked(), Zughilfe->isChecked()));
+        Zeige(Ablauf.NeuesTurnier(D.Turnier.MitTon == 1, D.Turnier.MitMusik == 1,
+                                  D.Turnier.MitZughilfe == 1));
     else if (ergebnis == ModalResult::Ja)
         NachDemLaden(true);
     RestartMusic();

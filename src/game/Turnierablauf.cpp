@@ -73,6 +73,21 @@ std::string SiegerName(const TTurnier& t, std::uint8_t sieger) {
     return t.Gegner == 0 ? NameDesComputers : Text(t.Name2);
 }
 
+const char* SiegerKlang(const TTurnier& t, std::uint8_t sieger) {
+    return sieger == 2 && t.Gegner == 0 ? "ton3.wav" : "ton4.wav";
+}
+
+void Einstellungsvorgaben(TTurnier& t) {
+    t.Gegner = 0;
+    Setze(t.Name1, "Spieler");
+    Setze(t.Name2, "Computer");
+    t.Zeitmodus = 0;
+    t.Zeitlimit = 0;
+    t.ErlaubtSenkrecht = 0;
+    t.ErlaubtWaagerecht = 0;
+    t.ErlaubtTausch = 0;
+}
+
 Folgen Turnierablauf::Mausklick(bool linkeTaste, std::uint8_t feld) {
     Folgen f;
     if (S.Turnier.AmZug == 1 && linkeTaste) {
