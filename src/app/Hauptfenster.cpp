@@ -305,8 +305,9 @@ void TMainform::UebernimmGeraet() {
     D.SoundKarte = Geraetpruefung_.get();
     if (!D.SoundKarte) {
         // Without a device the switches start off; a tournament taken over
-        // already brought its own, which the disabled items show.
-        if (!Ablauf.TurnierLaeuft) D.Turnier.MitTon = D.Turnier.MitMusik = 0;
+        // (or being read from a file just chosen) brings its own, which the
+        // disabled items show.
+        if (!Ablauf.TurnierLaeuft && !D.DateiGewaehlt) D.Turnier.MitTon = D.Turnier.MitMusik = 0;
         SoundAn->setEnabled(false);
         TonAn->setEnabled(false);
         ZeigeSchalter();
