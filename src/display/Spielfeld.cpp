@@ -96,10 +96,3 @@ void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
     if (t.Gegner == 1 && t.AmZug == 2 && AufBrett(d.Cursorfeld))
         p.drawImage(QPoint(FeldPos[d.Cursorfeld].X - 7, FeldPos[d.Cursorfeld].Y - 7), b.Tastatur);
 }
-
-void ZeichneComputerwahl(QImage& sichtbar, const Bilder& b, const Spieldaten& d) {
-    if (sichtbar.isNull()) return;
-    QPainter p(&sichtbar);
-    Marke(p, b.kb1, d.Startfeld);
-    if (AufBrett(d.Zielfeld)) Marke(p, Zielmarke(b, 2, d.Turnier, d.Zielfeld), d.Zielfeld);
-}

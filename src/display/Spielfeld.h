@@ -20,7 +20,3 @@ std::array<bool, 26> Zielfelder(const Spieldaten& d);
 // move, a stone chosen) the picture shows that announcement again: kb1 on
 // the chosen stone and the marker on Zielfeld, provided it is a legal step.
 void SpielfeldPaint(Bilder& b, const Spieldaten& d);
-
-// The computer's announced move, drawn onto the visible picture: kb1 on
-// Startfeld, kb2 on an empty Zielfeld or kb3 on an occupied one.
-void ZeichneComputerwahl(QImage& sichtbar, const Bilder& b, const Spieldaten& d);

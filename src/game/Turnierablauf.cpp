@@ -196,7 +196,7 @@ Folgen Turnierablauf::SpielerWechsel() {
     TTurnier& t = S.Turnier;
     const std::uint8_t am = t.AmZug == 1 ? 1 : 2;
     const std::uint8_t naechster = am == 1 ? 2 : 1;
-    if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, S.Richtungen)) return SpielEnde(am);
+    if (GewinntNachZug(t, am, S.Richtungen)) return SpielEnde(am);
     t.AmZug = naechster;
     // With a limit per move each turn begins with the full time; per game
     // it goes on from the player's last turn.
