@@ -98,7 +98,7 @@ std::vector<TPartiestellung> Partiestellungen() {
             t.Brett[von] = t.Brett[nach];
             t.Brett[nach] = am;
             const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
-            if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) break;
+            if (GewinntNachZug(t, am, r)) break;
             am = naechster;
         }
     }

@@ -47,7 +47,7 @@ void Zufallsspiel(benchmark::State& state) {
             FuehreZugAus(t, z.Von, z.Nach);
             TRichtungen r;
             const std::uint8_t anderer = static_cast<std::uint8_t>(3 - am);
-            if (HeimBesetzt(t, am) || !KannZiehen(t, anderer, r)) break;
+            if (GewinntNachZug(t, am, r)) break;
             am = anderer;
         }
         benchmark::DoNotOptimize(t);

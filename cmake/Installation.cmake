@@ -123,6 +123,22 @@ if(WUPE_TESTS)
                    ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${WUPE_STARTER_DIR}
                    ${WUPE_PROGRAMM_DIR}/wupe ${WUPE_DATEN_DIR} ${CMAKE_INSTALL_DATADIR} ${WUPE_APP_ID})
   set_tests_properties(install_starter PROPERTIES TIMEOUT 120 LABELS install)
+
+  # The installed game through its launcher on a virtual display: where its
+  # file dialogs open across runs, and Qt's options with a tournament file.
+  find_package(Python3 COMPONENTS Interpreter)
+  set(wupe_praefix ${PROJECT_BINARY_DIR}/tests/installiert)
+  add_test(NAME e2e_installiert
+           COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\" >/dev/null && \
+\"$4\" -a -e \"$3/tests/xvfb-installiert.log\" -s '-screen 0 1024x768x24' \
+\"$5\" \"$6\" --programm \"$1/$7/wupe\" --daten \"$1/$8\" --ablage \"$3/tests/ablage-installiert\""
+                   sh ${wupe_praefix} ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${WUPE_XVFB_RUN}
+                   ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/e2e/installiert_test.py
+                   ${WUPE_STARTER_DIR} ${WUPE_DATEN_DIR})
+  set_tests_properties(e2e_installiert PROPERTIES TIMEOUT 300 LABELS "e2e;install")
+  if(NOT Python3_EXECUTABLE OR NOT WUPE_XVFB_RUN OR NOT WUPE_XDOTOOL OR NOT WUPE_IMPORT)
+    set_tests_properties(e2e_installiert PROPERTIES DISABLED TRUE)
+  endif()
 endif()
 
 # Debian package: cpack in the build folder gives wupe_<version>-1_<arch>.deb.

@@ -38,15 +38,7 @@ void TMainform::LoadGameClick() {
 // the music itself, after everything else.
 void TMainform::NachDemLaden(bool musikZuletzt) {
     const Folgen f = Ablauf.NachDemLaden();
-    const TTurnier& t = D.Turnier;
-    Zughilfe->setChecked(t.MitZughilfe == 1);
-    TonAn->setChecked(t.MitTon == 1);
-    if (musikZuletzt) {
-        SoundAn->setChecked(t.MitMusik == 1);
-    } else if (t.MitMusik == 1) {
-        RestartMusic();
-    } else {
-        SoundAn->setChecked(false);
-    }
+    ZeigeSchalter();
+    if (!musikZuletzt) RestartMusic();
     Zeige(f);
 }

@@ -112,6 +112,10 @@ void TMainform::VerbindeDienste() {
     };
     P.OeffneLink = [this](const QString& url) { Aussen_.OeffneLink(url); };
     P.ZeigeHilfe = [this](const QString& datei) { Aussen_.ZeigeHilfe(datei); };
+    // Where file dialogs start, and the settings that remember the last one.
+    P.LiesEinstellung = Aussen_.LiesEinstellung;
+    P.SchreibeEinstellung = Aussen_.SchreibeEinstellung;
+    P.Dokumentenordner = Aussen_.Dokumentenordner;
 }
 
 void TMainform::BaueFenster() {
@@ -200,29 +204,19 @@ void TMainform::BaueMenue() {
 
 void TMainform::BaueOptionen() {
     BaueSpielstaerke();
+    // The three switches live in the record; the handlers change it and
+    // the ticks are drawn from it again (ZeigeSchalter), whatever the
+    // toolkit's own toggling did.
     Zughilfe = Optionen->addAction("&Zughilfe anzeigen");
     Zughilfe->setCheckable(true);
-    Zughilfe->setChecked(true);
-    // The handlers toggle the check mark themselves, as the menu items of
-    // the original design do; so the toolkit's own toggling is undone first.
-    connect(Zughilfe, &QAction::triggered, this, [this] {
-        Zughilfe->setChecked(!Zughilfe->isChecked());
-        ZughilfeClick();
-    });
+    connect(Zughilfe, &QAction::triggered, this, [this] { ZughilfeClick(); });
     N4 = Optionen->addSeparator();
     TonAn = Optionen->addAction("&Ton an");
     TonAn->setCheckable(true);
-    TonAn->setChecked(true);
-    connect(TonAn, &QAction::triggered, this, [this] {
-        TonAn->setChecked(!TonAn->isChecked());
-        TonAnClick();
-    });
+    connect(TonAn, &QAction::triggered, this, [this] { TonAnClick(); });
     SoundAn = Optionen->addAction("S&ound an");
     SoundAn->setCheckable(true);
-    connect(SoundAn, &QAction::triggered, this, [this] {
-        SoundAn->setChecked(!SoundAn->isChecked());
-        SoundAnClick();
-    });
+    connect(SoundAn, &QAction::triggered, this, [this] { SoundAnClick(); });
     N3 = Optionen->addSeparator();
     Sprache = Optionen->addMenu("Spra&che");
     BaueSprachmenue();
@@ -262,6 +256,13 @@ bool TMainform::FormCreate() {
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                    std::chrono::system_clock::now().time_since_epoch().count()));
     D.VonCD = ArbeitsordnerAufCd();
+    // The switches' defaults come before the device's answer, which may
+    // turn the sound ones off.
+    D.Turnier.MitZughilfe = 1;
+    D.Turnier.MitTon = 1;
+    D.Turnier.MitMusik = 0;
+    Einstellungsvorgaben(D.Turnier);
+    ZeigeSchalter();
     if (GeraetSpaeter_) {
         // Presumed until asked: an effect handed to a missing device stays
         // silent, and whatever needs the answer asks first.
@@ -270,18 +271,13 @@ bool TMainform::FormCreate() {
         Geraetpruefung_ = std::async(std::launch::deferred, [this] { return K.GeraetVorhanden(); });
         UebernimmGeraet();
     }
-    D.Turnier.MitZughilfe = 1;
-    D.Turnier.MitTon = 1;
-    D.Turnier.MitMusik = 0;
     Zeige(Ablauf.NextGame());
     return true;
 }
 
 // What the first picture does not need; at the program's start it waits
 // until the window has been asked onto the screen. The settings dialog
-// seeds the record's opponent and names when it is created, which the
-// window's state depends on from here (nothing reads those fields before
-// the window shows); the other dialogs wait for their first use. The icon
+// comes now, the other dialogs wait for their first use. The icon
 // is drawn in three sizes when it is set.
 void TMainform::Vervollstaendige() {
     if (Vollstaendig_) return;
@@ -324,10 +320,13 @@ void TMainform::UebernimmGeraet() {
     if (!Geraetpruefung_.valid()) return;
     D.SoundKarte = Geraetpruefung_.get();
     if (!D.SoundKarte) {
-        SoundAn->setChecked(false);
+        // Without a device the switches start off; a tournament taken over
+        // (or being read from a file just chosen) brings its own, which the
+        // disabled items show.
+        if (!Ablauf.TurnierLaeuft && !D.DateiGewaehlt) D.Turnier.MitTon = D.Turnier.MitMusik = 0;
         SoundAn->setEnabled(false);
-        TonAn->setChecked(false);
         TonAn->setEnabled(false);
+        ZeigeSchalter();
     }
 }
 
@@ -346,9 +345,15 @@ void TMainform::HilfeClick() {
 }
 
 void TMainform::ZughilfeClick() {
-    Zughilfe->setChecked(!Zughilfe->isChecked());
-    D.Turnier.MitZughilfe = Zughilfe->isChecked() ? 1 : 0;
+    D.Turnier.MitZughilfe = D.Turnier.MitZughilfe == 1 ? 0 : 1;
+    ZeigeSchalter();
     SpielfeldPaint();
+}
+
+void TMainform::ZeigeSchalter() {
+    Zughilfe->setChecked(D.Turnier.MitZughilfe == 1);
+    TonAn->setChecked(D.Turnier.MitTon == 1);
+    SoundAn->setChecked(D.Turnier.MitMusik == 1);
 }
 
 void TMainform::InfoClick() {

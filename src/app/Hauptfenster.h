@@ -130,6 +130,8 @@ class TMainform : public QMainWindow {
     void SoundAnClick();
     void StopMusic();
     void RestartMusic();
+    // The menu's ticks of move help, effects and music, drawn from the record.
+    void ZeigeSchalter();
 
     // Languages.
     void Sprachstart();
@@ -155,6 +157,7 @@ class TMainform : public QMainWindow {
     void ZeigeAmZug();
     void ZeigeSieger(std::uint8_t sieger);
     void FrageGeraet();
+    void SchalteMusik(bool an);
     void UebernimmGeraet();
 
     Plattform& Aussen_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound switches of the options menu and the background music.
+// The sound switches of the options menu and the background music. The
+// record holds both switches; the menu's ticks follow it.
 #include "app/Hauptfenster.h"
 
 #include <QAction>
@@ -7,16 +8,20 @@
 #include <filesystem>
 
 void TMainform::TonAnClick() {
-    TonAn->setChecked(!TonAn->isChecked());
-    D.Turnier.MitTon = TonAn->isChecked() ? 1 : 0;
+    D.Turnier.MitTon = D.Turnier.MitTon == 1 ? 0 : 1;
+    ZeigeSchalter();
 }
 
 void TMainform::SoundAnClick() {
+    SchalteMusik(D.Turnier.MitMusik != 1);
+}
+
+void TMainform::SchalteMusik(bool an) {
     FrageGeraet();
     UebernimmGeraet();
-    SoundAn->setChecked(!SoundAn->isChecked());
-    D.Turnier.MitMusik = SoundAn->isChecked() ? 1 : 0;
-    if (D.SoundKarte && SoundAn->isChecked()) {
+    D.Turnier.MitMusik = an ? 1 : 0;
+    ZeigeSchalter();
+    if (D.SoundKarte && an) {
         // Opened by the working folder's own bytes (its name need not be
         // valid UTF-8); the message shows the name as the toolkit reads it.
         std::error_code ec;
@@ -26,10 +31,10 @@ void TMainform::SoundAnClick() {
             QRect r = frameGeometry();
             P.Meldung("Datei " + datei + "\r\r" + "konnte nicht gefunden werden.", "Fehler",
                       QPoint(r.x() + 150, r.y() + 180));
-            // Off in the menu and in the record alike, so that neither the
-            // next dialog nor a saved file tries it again.
-            SoundAn->setChecked(false);
+            // Off in the record, and so in the menu, so that neither the next
+            // dialog nor a saved file tries it again.
             D.Turnier.MitMusik = 0;
+            ZeigeSchalter();
         }
     } else {
         K.StoppeMusik();
@@ -37,12 +42,9 @@ void TMainform::SoundAnClick() {
 }
 
 void TMainform::StopMusic() {
-    if (D.SoundKarte && SoundAn->isChecked()) K.StoppeMusik();
+    if (D.SoundKarte && D.Turnier.MitMusik == 1) K.StoppeMusik();
 }
 
 void TMainform::RestartMusic() {
-    if (D.Turnier.MitMusik == 1) {
-        SoundAn->setChecked(false);
-        SoundAnClick();
-    }
+    if (D.Turnier.MitMusik == 1) SchalteMusik(true);
 }

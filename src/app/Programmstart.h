@@ -12,10 +12,15 @@ struct Befehlszeile {
     Art Was = Art::Spielen;
     std::string Datei;  // tournament file to load after start-up, "" for none
     std::string Fehler; // one line for the terminal when Was is Fehler
+    // The toolkit's own standard options with their values, in their order,
+    // to be handed to Qt (-platform, -style, -stylesheet, -display, ...).
+    std::vector<std::string> QtArgumente;
 };
 
 // The arguments after the program name. At most one tournament file; "--"
 // ends the options, so a file whose name begins with "-" can be given too.
+// The options every Qt program takes are accepted with one or two dashes
+// and with their values; any other option is an error.
 Befehlszeile LiesBefehlszeile(const std::vector<std::string>& argumente);
 
 // The texts for --help and --version.

@@ -25,7 +25,7 @@ QString Zeittext(std::int32_t sekunden) {
 } // namespace
 
 void TMainform::Zeige(const Folgen& f) {
-    if (f.Effekt && D.SoundKarte && TonAn->isChecked()) {
+    if (f.Effekt && EffekteAn(D)) {
         K.SpieleEffekt(f.Effekt);
         FrageGeraet();
     }
@@ -59,6 +59,7 @@ void TMainform::ZeigeAmZug() {
 void TMainform::ZeigeSieger(std::uint8_t sieger) {
     const QString name = QString::fromStdString(Cp1252ZuUtf8(SiegerName(D.Turnier, sieger)));
     SiegForm->SiegerName->setText(name);
+    SiegForm->Sieger = sieger;
     // A screen reader hears first who won and why, then the buttons.
     const QString grund = QString::fromUtf8(AusgangText(Ablauf.Ausgang));
     SiegForm->Panel1->setAccessibleName("Sieger: " + name + ", " + grund);
@@ -93,7 +94,8 @@ void TMainform::NewGameClick(bool startAufruf) {
     StopMusic();
     const int ergebnis = P.ZeigeModal(*Optionenform);
     if (ergebnis == ModalResult::Ok)
-        Zeige(Ablauf.NeuesTurnier(TonAn->isChecked(), SoundAn->isChecked(), Zughilfe->isChecked()));
+        Zeige(Ablauf.NeuesTurnier(D.Turnier.MitTon == 1, D.Turnier.MitMusik == 1,
+                                  D.Turnier.MitZughilfe == 1));
     else if (ergebnis == ModalResult::Ja)
         NachDemLaden(true);
     RestartMusic();

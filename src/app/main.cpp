@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     // Answered before Qt is started, so that they work without a display.
@@ -30,7 +32,12 @@ int main(int argc, char** argv) {
     // (the toolkit's settings file included) instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    QApplication app(argc, argv);
+    // Qt sees its own options only; the tournament file is ours.
+    std::vector<char*> qtArgv{argv[0]};
+    for (const std::string& a : befehl.QtArgumente) qtArgv.push_back(const_cast<char*>(a.c_str()));
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName("Wu-Pe");
     QGuiApplication::setDesktopFileName("org.wupe.WuPe");
     Plattform plattform = Plattform::Standard();

@@ -12,16 +12,21 @@
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch) {
     if (d.LetzterOrdner.empty() && p.LiesEinstellung)
         d.LetzterOrdner = p.LiesEinstellung(Einstellung::LetzterOrdner);
-    if (!d.LetzterOrdner.empty())
-        wunsch.Ordner = QString::fromStdString(d.LetzterOrdner);
+    // A remembered folder that has gone (a removed stick, a renamed folder)
+    // is passed over without a word; it is kept, as it may come back.
+    const QString letzter = QString::fromStdString(d.LetzterOrdner);
+    if (!letzter.isEmpty() && QDir(letzter).exists())
+        wunsch.Ordner = letzter;
     else if (!p.Dokumentenordner.isEmpty())
         wunsch.Ordner = p.Dokumentenordner;
     else
         wunsch.Ordner = d.VonCD ? QDir::homePath() : QDir::currentPath();
     // Until a file is chosen, a load dialog offers the tournament the last
-    // run left in the working folder.
+    // run left in the working folder, when it opens there: selecting a file
+    // elsewhere would move the dialog away from the folder the user chose.
     const QString zuletzt = QDir::current().filePath(ZuletztDatei);
-    if (!wunsch.Speichern && !d.DateiGewaehlt && !d.VonCD && QFileInfo::exists(zuletzt))
+    if (!wunsch.Speichern && !d.DateiGewaehlt && !d.VonCD && QFileInfo::exists(zuletzt) &&
+        QDir(wunsch.Ordner) == QDir::current())
         wunsch.Auswahl = zuletzt;
     const QString pfad = p.WaehleDatei(wunsch);
     if (!pfad.isEmpty()) d.DateiGewaehlt = true;

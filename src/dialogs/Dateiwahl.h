@@ -19,9 +19,10 @@ inline constexpr const char* ZuletztDatei = "zuletzt.SAV";
 // any of them, also in an earlier run (before that the platform's documents
 // folder if it names one, else the working directory, the home folder when
 // running from a disc), and remembers the folder of the chosen file if it
-// exists. The working directory itself never moves. Until a file was chosen,
-// a load dialog offers the last run's tournament first, if there is one.
-// Empty when cancelled.
+// exists. A remembered folder that no longer exists is passed over. The
+// working directory itself never moves. Until a file was chosen, a load
+// dialog that opens in the working directory offers the last run's
+// tournament first, if there is one. Empty when cancelled.
 QString WaehleTurnierdatei(Plattform& p, Spieldaten& d, DateiDialogWunsch wunsch);
 
 // Remembers the folder of a chosen tournament file, for this run and in the

@@ -90,8 +90,6 @@ TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, Q
     connect(ProZug, &QCheckBox::toggled, this, [this] { ProZugClick(); });
     connect(ProSpiel, &QCheckBox::toggled, this, [this] { ProSpielClick(); });
     connect(UpDown, &TUpDown::Click, this, [this](bool hoch) { UpDownClick(hoch); });
-
-    FormCreate();
 }
 
 // Opponent, rule set and the players' names.
@@ -145,18 +143,6 @@ void TOptionenform::ErzeugeBedenkzeit() {
     UpDown->Runter->setAccessibleName(QStringLiteral("Sekunden verringern"));
     SAnzahl->setAccessibleDescription(QStringLiteral("Sekunden"));
     UpDown->setEnabled(false);
-}
-
-void TOptionenform::FormCreate() {
-    TTurnier& t = D.Turnier;
-    t.Gegner = 0;
-    Setze(t.Name1, "Spieler");
-    Setze(t.Name2, "Computer");
-    t.Zeitmodus = 0;
-    t.Zeitlimit = 0;
-    t.ErlaubtSenkrecht = 0;
-    t.ErlaubtWaagerecht = 0;
-    t.ErlaubtTausch = 0;
 }
 
 void TOptionenform::showEvent(QShowEvent* e) {

@@ -22,7 +22,8 @@ class TOptionenform : public QDialog {
     Q_OBJECT
 
   public:
-    // Runs FormCreate, which seeds opponent and names of the tournament.
+    // Reads the tournament when shown and writes it only when confirmed;
+    // the values it begins with are set by Einstellungsvorgaben.
     TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, QWidget* eltern = nullptr);
 
     TBitBtn* OKButton;
@@ -47,7 +48,6 @@ class TOptionenform : public QDialog {
     // program) until the caller switches it to Abbrechen after the first showing.
     int AbbruchModalResult = ModalResult::Abbruch;
 
-    void FormCreate();
     // Takes opponent, names and time settings from the tournament; runs at
     // every showing. The rule set is left as the user last chose it.
     void FormShow();

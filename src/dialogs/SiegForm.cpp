@@ -57,9 +57,7 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
 }
 
 void TSiegForm::FormShow() {
-    if (!D.SoundKarte || D.Turnier.MitTon != 1) return;
-    K.SpieleEffekt(SiegerName->text() == QString::fromUtf8(NameDesComputers) ? "ton3.wav"
-                                                                             : "ton4.wav");
+    if (EffekteAn(D)) K.SpieleEffekt(SiegerKlang(D.Turnier, Sieger));
 }
 
 void TSiegForm::SpielEndeButtonClick() {

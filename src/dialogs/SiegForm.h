@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QSet>
+#include <cstdint>
 #include <functional>
 
 class Klang;
@@ -30,7 +31,8 @@ class TSiegForm : public QDialog {
 
     TPanel* Panel1;
     TLabel* Label2;
-    TLabel* SiegerName; // set by the caller before each showing
+    TLabel* SiegerName;      // set by the caller before each showing
+    std::uint8_t Sieger = 0; // the winner, 1 or 2, set with SiegerName
     TLabel* Label1;
     TBevel* Bevel2;
     TBitBtn* NaechstesSpielButton;

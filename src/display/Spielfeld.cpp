@@ -99,10 +99,3 @@ void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
     if (AufBrett(marken.Rahmen))
         p.drawImage(QPoint(FeldPos[marken.Rahmen].X - 7, FeldPos[marken.Rahmen].Y - 7), b.Tastatur);
 }
-
-void ZeichneComputerwahl(QImage& sichtbar, const Bilder& b, const Spieldaten& d) {
-    if (sichtbar.isNull()) return;
-    QPainter p(&sichtbar);
-    Markiere(p, b.kb1, d.Startfeld);
-    if (AufBrett(d.Zielfeld)) Markiere(p, Zielmarke(b, d.Turnier, d.Zielfeld), d.Zielfeld);
-}

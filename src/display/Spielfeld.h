@@ -10,7 +10,3 @@
 // points, the computer's announced move, a hint as rings) and last the
 // keyboard frame. Reads the state, never changes it.
 void SpielfeldPaint(Bilder& b, const Spieldaten& d);
-
-// The computer's announced move, drawn onto the visible picture: kb1 on
-// Startfeld, kb2 on an empty Zielfeld or kb3 on an occupied one.
-void ZeichneComputerwahl(QImage& sichtbar, const Bilder& b, const Spieldaten& d);

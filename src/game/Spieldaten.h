@@ -43,3 +43,9 @@ struct Spieldaten : Spielstand {
     // A file was chosen in a file dialog of this run.
     bool DateiGewaehlt = false;
 };
+
+// Whether sound effects are heard: a device and the record's switch, the
+// one truth behind the menu's tick.
+inline bool EffekteAn(const Spieldaten& d) {
+    return d.SoundKarte && d.Turnier.MitTon == 1;
+}

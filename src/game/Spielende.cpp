@@ -10,6 +10,11 @@ bool HeimBesetzt(const TTurnier& t, std::uint8_t spieler) {
     return true;
 }
 
+bool GewinntNachZug(const TTurnier& t, std::uint8_t spieler, TRichtungen& richtungen) {
+    const auto anderer = static_cast<std::uint8_t>(spieler == 1 ? 2 : 1);
+    return HeimBesetzt(t, spieler) || !KannZiehen(t, anderer, richtungen);
+}
+
 bool KannZiehen(const TTurnier& t, std::uint8_t spieler, TRichtungen& richtungen) {
     bool kann = false;
     for (std::uint8_t feld = 1; feld <= 25; ++feld)

@@ -13,3 +13,7 @@ bool HeimBesetzt(const TTurnier& t, std::uint8_t spieler);
 // True when some stone of `spieler` has a legal step. Uses `richtungen` as
 // scratch, like every move test.
 bool KannZiehen(const TTurnier& t, std::uint8_t spieler, TRichtungen& richtungen);
+
+// Whether `spieler`, who has just moved, has won with it: he holds the other
+// side's home points (tested first), or the other side cannot move.
+bool GewinntNachZug(const TTurnier& t, std::uint8_t spieler, TRichtungen& richtungen);

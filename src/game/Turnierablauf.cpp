@@ -87,6 +87,21 @@ std::string SiegerName(const TTurnier& t, std::uint8_t sieger) {
     return t.Gegner == 0 ? NameDesComputers : Text(t.Name2);
 }
 
+const char* SiegerKlang(const TTurnier& t, std::uint8_t sieger) {
+    return sieger == 2 && t.Gegner == 0 ? "ton3.wav" : "ton4.wav";
+}
+
+void Einstellungsvorgaben(TTurnier& t) {
+    t.Gegner = 0;
+    Setze(t.Name1, "Spieler");
+    Setze(t.Name2, "Computer");
+    t.Zeitmodus = 0;
+    t.Zeitlimit = 0;
+    t.ErlaubtSenkrecht = 0;
+    t.ErlaubtWaagerecht = 0;
+    t.ErlaubtTausch = 0;
+}
+
 Folgen Turnierablauf::Mausklick(bool linkeTaste, std::uint8_t feld) {
     Folgen f;
     if (S.Turnier.AmZug == 1 && linkeTaste) {
@@ -239,7 +254,7 @@ Folgen Turnierablauf::SpielerWechsel() {
     TTurnier& t = S.Turnier;
     const std::uint8_t am = t.AmZug == 1 ? 1 : 2;
     const std::uint8_t naechster = am == 1 ? 2 : 1;
-    if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, S.Richtungen)) {
+    if (GewinntNachZug(t, am, S.Richtungen)) {
         Ausgang = HeimBesetzt(t, am) ? Spielausgang::Heimfelder : Spielausgang::KeinZug;
         return SpielEnde(am);
     }

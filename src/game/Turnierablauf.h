@@ -94,6 +94,12 @@ const char* AusgangText(Spielausgang a);
 
 // The winner as the victory dialog names him, in Windows-1252.
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger);
+// The victory dialog's sound: "ton3.wav" when the computer has won, else
+// "ton4.wav".
+const char* SiegerKlang(const TTurnier& t, std::uint8_t sieger);
+// What the settings dialog begins with: a computer opponent, the default
+// names, no time limit, classic rules. Set once when the program starts.
+void Einstellungsvorgaben(TTurnier& t);
 
 struct Turnierablauf {
     Turnierablauf(Spielstand& stand, Zugwahl computer, Tippwahl tipp = {})

@@ -235,11 +235,6 @@ TBitBtn::TBitBtn(QWidget* eltern, const QString& text, const QPixmap& glyphe, in
     connect(this, &QPushButton::clicked, this, [this] { Geklickt(); });
 }
 
-void TBitBtn::SetzeGlyphe(const QPixmap& glyphe) {
-    Bild = glyphe;
-    update();
-}
-
 void TBitBtn::Geklickt() {
     QPointer<TBitBtn> selbst(this);
     if (OnClick) OnClick();

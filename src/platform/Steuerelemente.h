@@ -130,7 +130,6 @@ class TBitBtn : public QPushButton {
     int ModalResult;
     int Abstand = 4; // pixels between picture and caption
 
-    void SetzeGlyphe(const QPixmap& glyphe);
     const QPixmap& Glyphe() const { return Bild; }
 
   protected:

@@ -22,6 +22,3 @@ class Klang {
     // Stops the music at once; does nothing when none plays.
     virtual void StoppeMusik() = 0;
 };
-
-// The real back end on SDL2_mixer.
-std::unique_ptr<Klang> ErzeugeSdlKlang();

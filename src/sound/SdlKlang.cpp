@@ -361,7 +361,3 @@ void SdlKlang::Zustand::BeendeMusik() {
     }
     musikDaten.clear();
 }
-
-std::unique_ptr<Klang> ErzeugeSdlKlang() {
-    return std::make_unique<SdlKlang>();
-}

@@ -55,6 +55,17 @@ if command -v appstreamcli >/dev/null &&
     fehler=1
 fi
 
+# Help and version are the installed program's own answers, also after Qt's
+# options, and they write nothing: no folder of the user's is made.
+leer="$tmp/leer"
+mkdir "$leer"
+antwort() { env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$leer" "$starter" "$@"; }
+version() { antwort -platform offscreen --version | grep -q "^Wu-Pe [0-9]"; }
+hilfe() { antwort --style Fusion --help | grep -q -- --version; }
+pruefe "installed --version answers" version
+pruefe "installed --help answers" hilfe
+pruefe "--version and --help write nothing" test -z "$(ls -A "$leer")"
+
 # The real program needs a display; a stand-in records where and with what
 # it was started.
 cat >"$prefix/$programm" <<'EOF'
@@ -110,6 +121,14 @@ printf '%s\n' "$ordner" --eins "$PWD/zwei drei" /a/b.SAV -- "$PWD/-c.SAV" "insta
     >"$tmp/erwartet"
 pruefe "program runs in the user's folder with the arguments" \
     cmp -s "$tmp/erwartet" "$WUPE_PROTOKOLL"
+# Qt's options keep their values; a style sheet, like a tournament file, is
+# meant from here.
+pruefe "start with Qt's options succeeds" starte "$starter" -style Fusion --platform offscreen \
+    -stylesheet my.qss -stylesheet=/ab.qss --stylesheet=b.qss --qwindowtitle "t i" -reverse r.SAV
+printf '%s\n' "$ordner" -style Fusion --platform offscreen -stylesheet "$PWD/my.qss" \
+    -stylesheet=/ab.qss "--stylesheet=$PWD/b.qss" --qwindowtitle "t i" -reverse "$PWD/r.SAV" \
+    "installed: 1" >"$tmp/erwartet"
+pruefe "Qt's options reach the program with their values" cmp -s "$tmp/erwartet" "$WUPE_PROTOKOLL"
 
 # XDG_DATA_HOME takes the place of ~/.local/share; a relative one is ignored.
 rm -f "$WUPE_PROTOKOLL"

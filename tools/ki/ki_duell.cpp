@@ -89,7 +89,7 @@ int Partie(TDuell& d, const TRegelsatz& regeln, std::uint8_t beginner, std::uint
                          zug);
         }
         const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
-        if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) return am;
+        if (GewinntNachZug(t, am, r)) return am;
         am = naechster;
     }
     return 0;

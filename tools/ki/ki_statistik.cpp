@@ -52,7 +52,7 @@ TErgebnis Partie(const TRegelsatz& regeln, std::uint8_t beginner, int obergrenze
         }
         FuehreZugAus(t, von, nach);
         const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
-        if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, richtungen)) return {am, zug};
+        if (GewinntNachZug(t, am, richtungen)) return {am, zug};
         am = naechster;
     }
     return {0, obergrenze};

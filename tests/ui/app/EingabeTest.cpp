@@ -71,7 +71,7 @@ TEST_F(Eingabe, ErsterKlickStartetDieUhrImZeitspiel) {
 
 TEST_F(Eingabe, TonNurMitTonAn) {
     F->D.Turnier.Gegner = 1;
-    F->TonAn->setChecked(false);
+    F->TonAn->trigger(); // effects off, as from the menu
     Klick(22);
     Klick(18);
     EXPECT_TRUE(K.Effekte.empty());

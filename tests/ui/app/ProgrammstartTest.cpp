@@ -14,10 +14,12 @@ namespace {
 using Art = Befehlszeile::Art;
 
 TEST(Programmstart, Befehlszeile) {
+    using V = std::vector<std::string>;
     struct Fall {
-        std::vector<std::string> argumente;
+        V argumente;
         Art was;
         std::string datei;
+        V qt = {}; // what Qt is handed
     } faelle[] = {
         {{}, Art::Spielen, ""},
         {{"turnier.SAV"}, Art::Spielen, "turnier.SAV"},
@@ -30,9 +32,29 @@ TEST(Programmstart, Befehlszeile) {
         {{"a.SAV", "--version"}, Art::Version, ""},
         {{"--", "--version"}, Art::Spielen, "--version"},
         {{"--versio"}, Art::Fehler, ""},
-        {{"-platform", "offscreen"}, Art::Fehler, ""},
         {{"a.SAV", "b.SAV"}, Art::Fehler, ""},
         {{"--unbekannt", "--help"}, Art::Fehler, ""},
+        // Qt's own options, with their values, go to Qt.
+        {{"-platform", "offscreen", "--version"}, Art::Version, ""},
+        {{"-style", "Fusion", "a.SAV"}, Art::Spielen, "a.SAV", {"-style", "Fusion"}},
+        {{"a.SAV", "--style", "a.SAV"}, Art::Spielen, "a.SAV", {"--style", "a.SAV"}},
+        {{"-stylesheet", "x.qss", "-display", ":1", "-reverse"},
+         Art::Spielen,
+         "",
+         {"-stylesheet", "x.qss", "-display", ":1", "-reverse"}},
+        {{"-style=Fusion", "--stylesheet=x.qss", "-qmljsdebugger=port:1"},
+         Art::Spielen,
+         "",
+         {"-style=Fusion", "--stylesheet=x.qss", "-qmljsdebugger=port:1"}},
+        {{"-qwindowtitle", "-h", "-widgetcount"},
+         Art::Spielen,
+         "",
+         {"-qwindowtitle", "-h", "-widgetcount"}},
+        {{"-platform"}, Art::Fehler, ""},
+        {{"-reverse=1"}, Art::Fehler, ""},
+        {{"-platform=offscreen"}, Art::Fehler, ""},
+        {{"---style", "Fusion"}, Art::Fehler, ""},
+        {{"--", "-style", "Fusion"}, Art::Fehler, ""},
     };
     for (const Fall& f : faelle) {
         std::string zeile;
@@ -41,6 +63,9 @@ TEST(Programmstart, Befehlszeile) {
         const Befehlszeile b = LiesBefehlszeile(f.argumente);
         EXPECT_EQ(b.Was, f.was);
         EXPECT_EQ(b.Datei, f.datei);
+        if (f.was == Art::Spielen) {
+            EXPECT_EQ(b.QtArgumente, f.qt);
+        }
         // An error is one line that names the program.
         if (f.was == Art::Fehler) {
             EXPECT_EQ(b.Fehler.rfind("wupe: ", 0), 0u) << b.Fehler;

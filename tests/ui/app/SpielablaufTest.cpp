@@ -135,6 +135,28 @@ TEST_F(Spielablauf, SiegerdialogMitNamePlatzUndPunkten) {
     EXPECT_FALSE(Sichtbar(F->SFarbe1));
 }
 
+// Spent times are full again when the victory dialog's yes begins the next
+// game, and the label of its first player says so.
+TEST_F(Spielablauf, NachJaSindDieZeitenWiederVoll) {
+    for (bool proSpiel : {true, false}) {
+        SCOPED_TRACE(proSpiel);
+        ZeitTurnier(proSpiel);
+        Klick(21);
+        F->UhrTimer();
+        F->UhrTimer();
+        Klick(17); // player 1 has 28 seconds left
+        ASSERT_EQ(F->D.Turnier.AmZug, 2);
+        Antworten.push_back(Ergebnis(ModalResult::Ja));
+        for (int tick = 0; tick <= 30; ++tick) F->UhrTimer(); // player 2 runs out
+        ASSERT_TRUE(Antworten.empty()) << "no victory dialog";
+        ASSERT_EQ(F->D.Turnier.SpielNr, 2);
+        EXPECT_EQ(F->D.Turnier.Restzeit1, 30);
+        EXPECT_EQ(F->D.Turnier.Restzeit2, 30);
+        ASSERT_TRUE(Sichtbar(F->sek2)); // game 2 begins with player 2
+        EXPECT_EQ(F->sek2->text(), "30 Sek.");
+    }
+}
+
 TEST_F(Spielablauf, DerTimerFolgtDerUhrDesAblaufs) {
     // The computer opens game 2: its move is shown and the timer runs.
     F->D.Turnier.Gegner = 0;

@@ -44,7 +44,7 @@ TEST_F(Turnierfluss, StartaufrufEndetMitSpielBeendenUndWirdDannZumZurueckKnopf) 
 TEST_F(Turnierfluss, UebernehmenStartetEinNeuesTurnier) {
     F->D.Turnier.Punkte1 = 4;
     F->D.Turnier.SpielNr = 7;
-    F->TonAn->setChecked(false);
+    F->TonAn->trigger(); // effects off, as from the menu
     Antworten.push_back([](QDialog& d) {
         auto& o = static_cast<TOptionenform&>(d);
         o.RGegner->SetzeItemIndex(1);

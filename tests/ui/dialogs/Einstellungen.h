@@ -7,10 +7,13 @@
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
 #include "game/Spieldaten.h"
+#include "game/Turnierablauf.h"
 #include "platform/Steuerelemente.h"
 
 struct Einstellungen {
     Spieldaten d;
+    // As at the program's start: the record is seeded before the dialog exists.
+    bool vorgaben = (Einstellungsvorgaben(d.Turnier), true);
     Dienste s;
     TRegelnForm regeln{d};
     TOptionenform form{d, regeln, s.P};

@@ -131,8 +131,9 @@ TEST(Laden, TheFileDialogStartsWhereTheLastOneLeftOff) {
         bool vonCD;
         QString ordner;
     };
+    TempOrdner turniere;
     const Fall faelle[] = {
-        {"/srv/turniere", true, "/srv/turniere"},
+        {turniere.Pfad(), true, QString::fromStdString(turniere.Pfad())},
         {"", true, QDir::homePath()},
         {"", false, QDir::currentPath()},
     };

@@ -4,6 +4,7 @@
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
 #include "game/Spieldaten.h"
+#include "game/Turnierablauf.h"
 #include "platform/Steuerelemente.h"
 
 #include <QCheckBox>
@@ -21,15 +22,24 @@ void Zeitboxen(Einstellungen& e, int box) {
 
 } // namespace
 
-TEST(Optionenform, CreationSeedsOpponentNamesAndNoLimit) {
-    Einstellungen e;
-    TTurnier& t = e.d.Turnier;
+// The dialog's first values are set in the record once, before it exists;
+// creating the dialog writes nothing.
+TEST(Optionenform, CreationWritesNothingAndTheSeedIsOpponentNamesAndNoLimit) {
+    Spieldaten d;
+    TTurnier& t = d.Turnier;
     t.Gegner = 1;
     t.Zeitmodus = 2;
     t.Zeitlimit = 300;
     t.Regel = 2;
     t.ErlaubtSenkrecht = t.ErlaubtWaagerecht = t.ErlaubtTausch = 1;
-    e.form.FormCreate();
+    const TTurnier vorher = t;
+    {
+        Dienste s;
+        TRegelnForm regeln(d);
+        TOptionenform form(d, regeln, s.P);
+        EXPECT_EQ(std::memcmp(&vorher, &t, sizeof t), 0);
+    }
+    Einstellungsvorgaben(t);
     EXPECT_EQ(t.Gegner, 0);
     EXPECT_EQ(Text(t.Name1), "Spieler");
     EXPECT_EQ(Text(t.Name2), "Computer");

@@ -100,28 +100,29 @@ TEST(SiegForm, YesGoesOnAndNoEndsTheProgram) {
     }
 }
 
+// The tune follows who won, not what a label says: a human player named
+// like the computer still gets the human's tune.
 TEST(SiegForm, WinnersSoundOnlyWithDeviceAndEffectsOn) {
     struct Fall {
         bool karte;
-        std::uint8_t mitTon;
-        const char* sieger;
+        std::uint8_t mitTon, gegner, sieger;
         const char* ton; // nullptr: silent
     };
     const Fall faelle[] = {
-        {true, 1, "der Computer", "ton3.wav"},
-        {true, 1, "Anna", "ton4.wav"},
-        {true, 1, "Der Computer", "ton4.wav"},
-        {true, 1, "der Computer ", "ton4.wav"},
-        {false, 1, "Anna", nullptr},
-        {true, 0, "der Computer", nullptr},
-        {true, 2, "Anna", nullptr},
+        {true, 1, 0, 2, "ton3.wav"}, {true, 1, 0, 1, "ton4.wav"}, {true, 1, 1, 2, "ton4.wav"},
+        {true, 1, 1, 1, "ton4.wav"}, {false, 1, 0, 2, nullptr},   {true, 0, 0, 2, nullptr},
+        {true, 2, 1, 1, nullptr},
     };
     for (const Fall& c : faelle) {
-        SCOPED_TRACE(testing::Message() << c.karte << int(c.mitTon) << c.sieger);
+        SCOPED_TRACE(testing::Message()
+                     << c.karte << int(c.mitTon) << int(c.gegner) << int(c.sieger));
         Sieg e;
         e.d.SoundKarte = c.karte;
         e.d.Turnier.MitTon = c.mitTon;
-        e.form.SiegerName->setText(c.sieger);
+        e.d.Turnier.Gegner = c.gegner;
+        Setze(e.d.Turnier.Name2, "der Comput");
+        e.form.SiegerName->setText("der Computer");
+        e.form.Sieger = c.sieger;
         e.form.show();
         if (c.ton)
             EXPECT_EQ(e.k.Effekte, std::vector<std::string>{c.ton});
@@ -134,10 +135,10 @@ TEST(SiegForm, EveryShowingPlaysAgain) {
     Sieg e;
     e.d.SoundKarte = true;
     e.d.Turnier.MitTon = 1;
-    e.form.SiegerName->setText("Anna");
+    e.form.Sieger = 1;
     e.form.show();
     QTest::mouseClick(e.form.NaechstesSpielButton, Qt::LeftButton);
-    e.form.SiegerName->setText("der Computer");
+    e.form.Sieger = 2;
     e.form.show();
     EXPECT_EQ(e.k.Effekte, (std::vector<std::string>{"ton4.wav", "ton3.wav"}));
 }
@@ -160,7 +161,7 @@ TEST(SiegForm, KeysHeldFromTheGameDoNotAnswer) {
     };
     const Fall faelle[] = {
         {"Enter at once", {{0, Klick, Qt::Key_Return}}, 0},
-        {"Escape just before the half second", {{498, Klick, Qt::Key_Escape}}, 0},
+        {"Escape one millisecond before the half second", {{499, Klick, Qt::Key_Escape}}, 0},
         {"arrow then Enter early", {{100, Klick, Qt::Key_Right}, {200, Klick, Qt::Key_Return}}, 0},
         {"Alt+N early", {{300, AltN, Qt::Key_N}}, 0},
         {"Escape held from the game",

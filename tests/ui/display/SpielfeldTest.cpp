@@ -320,33 +320,6 @@ TEST_F(Spielfeld, WartenderComputerzug) {
     }
 }
 
-TEST_F(Spielfeld, ComputerwahlAufDemSichtbarenBild) {
-    using M = std::map<int, std::string>;
-    const char* tausch = "2.222/2...2/.12../1...1/1.111";
-    struct {
-        int start, ziel;
-        M erwartet;
-    } faelle[] = {
-        {10, 14, M{{10, "kb1"}, {14, "kb2"}}},
-        {13, 12, M{{13, "kb1"}, {12, "kb3"}}},
-        {0, 0, M{}},
-        {26, 255, M{}},
-    };
-    for (const auto& f : faelle) {
-        Spieldaten d = Stand(tausch, "SWT", 2, 0, 0);
-        const QImage vorher = Malen(d);
-        d.Startfeld = std::uint8_t(f.start);
-        d.Zielfeld = std::uint8_t(f.ziel);
-        QImage sichtbar = vorher.copy();
-        ZeichneComputerwahl(sichtbar, *b_, d);
-        EXPECT_EQ(Marker(sichtbar, *b_), f.erwartet) << f.start << "->" << f.ziel;
-        EXPECT_EQ(b_->Kopie, vorher); // the off-screen board is left alone
-    }
-    QImage nichts;
-    ZeichneComputerwahl(nichts, *b_, Stand(tausch, "SWT", 2, 0, 13));
-    EXPECT_TRUE(nichts.isNull());
-}
-
 // At twice the pixels everything keeps its logical place.
 TEST_F(Spielfeld, DoppelteAufloesung) {
     Bilder b = Bilder::Laden(2);

@@ -161,7 +161,7 @@ TEST(StarkerZug, ImmerEinErlaubterSchrittUndWiederholbar) {
             std::swap(t.Brett[von], t.Brett[nach]);
             const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
             TRichtungen r{};
-            if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) break;
+            if (GewinntNachZug(t, am, r)) break;
             am = naechster;
         }
     }

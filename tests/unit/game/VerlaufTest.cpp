@@ -56,7 +56,7 @@ struct TZufallsspiel {
         T.Brett[von] = T.Brett[nach];
         T.Brett[nach] = T.AmZug;
         const std::uint8_t naechster = static_cast<std::uint8_t>(3 - T.AmZug);
-        if (HeimBesetzt(T, T.AmZug) || !KannZiehen(T, naechster, r)) return false;
+        if (GewinntNachZug(T, T.AmZug, r)) return false;
         T.AmZug = naechster;
         if (T.Zeitmodus == 1) (naechster == 1 ? T.Restzeit1 : T.Restzeit2) = T.Zeitlimit;
         return true;
