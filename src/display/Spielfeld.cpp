@@ -18,10 +18,6 @@ void Markiere(QPainter& p, const QImage& bild, int feld) {
     if (AufBrett(feld)) p.drawImage(QPoint(FeldPos[feld].X + 21, FeldPos[feld].Y + 21), bild);
 }
 
-const QImage& Zielmarke(const Bilder& b, const TTurnier& t, int ziel) {
-    return t.Brett[ziel] == 0 ? b.kb2 : b.kb3;
-}
-
 // The Kopie keeps its own buffer; each paint starts from a plain copy of the
 // empty board, so nothing of an earlier picture survives.
 void LeeresBrett(Bilder& b) {
