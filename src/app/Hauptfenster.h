@@ -5,8 +5,7 @@
 // and the timer.
 #pragma once
 
-#include "ai/Computerzug.h"
-#include "ai/StarkerZug.h"
+#include "ai/Computerspieler.h"
 #include "app/BeiBedarf.h"
 #include "display/Bilder.h"
 #include "game/Spieldaten.h"
@@ -18,7 +17,6 @@
 #include <QTimer>
 #include <future>
 #include <memory>
-#include <random>
 
 class QAction;
 class QActionGroup;
@@ -44,8 +42,9 @@ class TMainform : public QMainWindow {
     // False when the display check failed and the program is to end.
     bool Gestartet() const { return Gestartet_; }
 
-    // The game and the flow that plays it.
+    // The game, the computer player and the flow that plays it.
     Spieldaten D;
+    TComputerspieler Spieler;
     Turnierablauf Ablauf;
 
     // The desktop's services as the window and its dialogs use them: every
@@ -67,7 +66,7 @@ class TMainform : public QMainWindow {
     // Main menu.
     QMenu *Spiel, *Optionen, *Sprache, *Spielstaerke;
     QAction *NewGame, *N2, *LoadGame, *SaveGame, *N5, *Zurueck, *Tipp, *N1, *Beenden;
-    QAction *Normal, *Stark, *N6;
+    QAction *Anfaenger, *Normal, *Stark, *Meister, *N6;
     QAction *Zughilfe, *N4, *TonAn, *SoundAn, *N3;
     QAction *Deutsch, *Englisch, *Franzoesisch, *Italienisch, *Spanisch, *Portugiesisch;
     QAction *Hilfe, *Info;
@@ -112,10 +111,12 @@ class TMainform : public QMainWindow {
     void NachDemLaden(bool musikZuletzt);
     bool LadeStartdatei();
 
-    // Take back, hint and playing strength; the game menu follows the flow.
+    // Take back, hint and playing strength; the game menu follows the flow,
+    // the strength's tick follows the computer player.
     void ZurueckClick();
     void TippClick();
-    void SpielstaerkeClick();
+    void SpielstaerkeClick(::Spielstaerke stufe);
+    void ZeigeSpielstaerke();
     void ZeigeSpielmenue();
     // Keeps a tournament in progress in zuletzt.SAV when the program ends;
     // a failure is silent and never stops the ending.
@@ -150,15 +151,11 @@ class TMainform : public QMainWindow {
     void LasseUhrWeiter();
     void ZeigeAmZug();
     void ZeigeSieger(std::uint8_t sieger);
+    void Denke(std::uint32_t nr);
     void PruefeGeraet();
     void UebernimmGeraet();
 
     Plattform& Aussen_;
-    // The computer's working data and its random draw 0..55.
-    TComputerDaten Ki_;
-    std::mt19937 Generator_;
-    // The strong computer's table, for its moves and the hints.
-    TStarkeDaten Starke_;
     // Modal dialogs open now; the clock is held while there are any.
     int OffeneDialoge_ = 0;
     bool Gestartet_ = false;

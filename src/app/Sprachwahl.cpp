@@ -187,6 +187,12 @@ void TMainform::SelectLanguage() {
         case Zusatzziel::MenuStark:
             Stark->setText(q);
             break;
+        case Zusatzziel::MenuAnfaenger:
+            Anfaenger->setText(q);
+            break;
+        case Zusatzziel::MenuMeister:
+            Meister->setText(q);
+            break;
         }
     }
 }

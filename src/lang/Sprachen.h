@@ -116,7 +116,7 @@ inline constexpr std::array<Textzeile, 30> Textzeilen = {{
     {"Hilfe", "&Hilfe", Ziel::MenuHilfe},
 }};
 
-// The menu texts of take-back, hint and playing strength, kept apart from
+// The menu texts of take-back, hint and the playing strengths, kept apart from
 // the table above so that its order stays as the language file's readers
 // know it. A language file from before these texts gives the German ones.
 enum class Zusatzziel {
@@ -125,6 +125,8 @@ enum class Zusatzziel {
     MenuSpielstaerke,
     MenuNormal,
     MenuStark,
+    MenuAnfaenger,
+    MenuMeister,
 };
 
 struct Zusatzzeile {
@@ -133,12 +135,14 @@ struct Zusatzzeile {
     Zusatzziel Ziel;
 };
 
-inline constexpr std::array<Zusatzzeile, 5> Zusatzzeilen = {{
+inline constexpr std::array<Zusatzzeile, 7> Zusatzzeilen = {{
     {"Zug zuruecknehmen", "Zug &zurücknehmen", Zusatzziel::MenuZugZuruecknehmen},
     {"Tipp", "&Tipp", Zusatzziel::MenuTipp},
     {"Spielstaerke", "Spielstärke", Zusatzziel::MenuSpielstaerke},
     {"Normal", "Normal", Zusatzziel::MenuNormal},
     {"Stark", "Stark", Zusatzziel::MenuStark},
+    {"Anfaenger", "Anfänger", Zusatzziel::MenuAnfaenger},
+    {"Meister", "Meister", Zusatzziel::MenuMeister},
 }};
 
 // The help file name until a language is applied.

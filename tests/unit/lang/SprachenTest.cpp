@@ -246,18 +246,19 @@ std::vector<std::string> Zusatztexte(const std::string& pfad, const std::string&
     return texte;
 }
 
-const std::vector<std::string> DeutscheZusatztexte = {"Zug &zurücknehmen", "&Tipp", "Spielstärke",
-                                                      "Normal", "Stark"};
+const std::vector<std::string> DeutscheZusatztexte = {
+    "Zug &zurücknehmen", "&Tipp", "Spielstärke", "Normal", "Stark", "Anfänger", "Meister"};
 
 } // namespace
 
 // Read through the language table: the file is Windows-1252, the texts UTF-8.
 TEST_F(AusgelieferteSprachdatei, ZusatztexteAufEnglischUndPortugiesisch) {
     EXPECT_EQ(Zusatztexte(pfad, "Deutsch"), DeutscheZusatztexte);
-    EXPECT_EQ(
-        Zusatztexte(pfad, "Englisch"),
-        (std::vector<std::string>{"&Undo move", "&Hint", "Playing strength", "Normal", "Strong"}));
+    EXPECT_EQ(Zusatztexte(pfad, "Englisch"),
+              (std::vector<std::string>{"&Undo move", "&Hint", "Playing strength", "Normal",
+                                        "Strong", "Beginner", "Master"}));
     EXPECT_EQ(Zusatztexte(pfad, "Portugiesisch")[2], "Nível de jogo");
+    EXPECT_EQ(Zusatztexte(pfad, "Franzoesisch")[6], "Maître");
 }
 
 // A language file from before these texts, one with only some of them, and
