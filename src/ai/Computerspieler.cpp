@@ -3,11 +3,19 @@
 
 #include "ai/Anfaengerzug.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -29,6 +37,18 @@ TTurnier Gedreht(const TTurnier& t) {
 // entry of its 7 x 8 scores.
 int Tischziehung(std::mt19937& generator) {
     return std::uniform_int_distribution<int>(0, 55)(generator);
+}
+
+// The thread that searches yields to the one that draws: on a busy machine
+// the player's move is still painted at once. Linux gives each thread a
+// niceness of its own; elsewhere nothing changes.
+void Nachrangig() {
+#ifdef __linux__
+    const auto tid = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int jetzt = getpriority(PRIO_PROCESS, tid);
+    if (errno == 0) setpriority(PRIO_PROCESS, tid, std::min(jetzt + 5, 19));
+#endif
 }
 
 std::uint32_t Knotenbudget(const TDenkgrenze& g) {
@@ -138,6 +158,7 @@ void TComputerspieler::Beginne(std::uint32_t nr, const TTurnier& t,
     Auftrag_ = auftrag;
     std::thread([auftrag, daten = Daten_, stufe = Stufe, grenze = Meistergrenze, t, nr,
                  frueher = std::vector<TTurnier>(verlauf.begin(), verlauf.end())] {
+        Nachrangig();
         std::uint8_t von = 0, nach = 0;
         const bool gefunden =
             WaehleAufStufe(*daten, stufe, grenze, t, 2, frueher, von, nach, &auftrag->Stopp);
