@@ -15,10 +15,16 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
+
+bool LegalerZug(const TTurnier& t, std::uint8_t spieler, std::uint8_t von, std::uint8_t nach) {
+    const auto zuege = LegaleZuege(t, spieler);
+    return std::find(zuege.begin(), zuege.end(), TZug{von, nach}) != zuege.end();
+}
 
 class Spielhilfen : public HauptfensterTest {
   protected:
@@ -133,6 +139,32 @@ TEST_F(Spielhilfen, TippZeigtDenZugDesStaerkstenComputers) {
     EXPECT_EQ(Bytes(F->D.Turnier), Bytes(vorher)) << "nothing moves";
     EXPECT_NE(F->Spielfeld->Sichtbar, ohne) << "the markers show";
     EXPECT_EQ(F->D.Startfeld, 0);
+}
+
+// The master thinks on its own thread once the player's move is on the
+// board; taken back meanwhile, its answer is dropped; left alone, it shows
+// its move before the tick makes it.
+TEST_F(Spielhilfen, MeisterDenktNachDemZeichnenUndVergisstVerworfenes) {
+    ZeigeMitTurnier();
+    F->Meister->trigger();
+    const TTurnier vorher = F->D.Turnier;
+    const QImage davor = F->Spielfeld->Sichtbar.copy();
+    ZieheErstenZug();
+    ASSERT_TRUE(F->Ablauf.Denkt);
+    EXPECT_NE(F->Spielfeld->Sichtbar, davor) << "the player's move is drawn before the answer";
+    EXPECT_TRUE(F->Uhr.isActive());
+    QTest::keyClick(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(F->Ablauf.Denkt);
+    QTest::qWait(1200);
+    EXPECT_EQ(Bild(F->D.Turnier), Bild(vorher)) << "a dropped answer changes nothing";
+    EXPECT_EQ(F->D.Startfeld, 0);
+    EXPECT_FALSE(F->Uhr.isActive());
+
+    ZieheErstenZug();
+    QTRY_VERIFY_WITH_TIMEOUT(F->D.Startfeld != 0, 5000);
+    EXPECT_TRUE(LegalerZug(F->D.Turnier, 2, F->D.Startfeld, F->D.Zielfeld));
+    F->UhrTimer();
+    EXPECT_EQ(F->D.Turnier.AmZug, 1);
 }
 
 // The menu's tick and the computer player's level are one choice, kept in
