@@ -5,6 +5,7 @@
 #include "game/Tabellen.h"
 #include "game/Zuege.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -37,11 +38,21 @@ int Unter(const std::function<int()>& zufall, int n) {
     return r % n;
 }
 
+// Whether the step leads to a board seen before with player 1 to move.
+bool Wiederholt(const TTurnier& t, TZug z, std::span<const TTurnier> frueher) {
+    TTurnier nachher = t;
+    FuehreZugAus(nachher, z.Von, z.Nach);
+    return std::any_of(frueher.begin(), frueher.end(), [&](const TTurnier& f) {
+        return f.AmZug == 1 &&
+               std::equal(std::begin(f.Brett), std::end(f.Brett), std::begin(nachher.Brett));
+    });
+}
+
 } // namespace
 
-bool WaehleAnfaengerZug(const TTurnier& t, TComputerDaten& daten, TRichtungen& richtungen,
-                        const std::function<int()>& zufall, std::uint8_t& startfeld,
-                        std::uint8_t& zielfeld) {
+bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TComputerDaten& daten,
+                        TRichtungen& richtungen, const std::function<int()>& zufall,
+                        std::uint8_t& startfeld, std::uint8_t& zielfeld) {
     const std::vector<TZug> zuege = LegaleZuege(t, 2);
     for (const TZug z : zuege)
         if (GewinntSofort(t, z, richtungen)) {
@@ -51,15 +62,22 @@ bool WaehleAnfaengerZug(const TTurnier& t, TComputerDaten& daten, TRichtungen& r
         }
     std::uint8_t von = 0, nach = 0;
     if (!WaehleComputerZug(t, daten, richtungen, zufall, von, nach)) return false;
-    startfeld = von;
-    zielfeld = nach;
-    if (Unter(zufall, 100) >= AnfaengerFehlerProzent) return true;
-    std::vector<TZug> andere;
+    TZug wahl{von, nach};
+    std::vector<TZug> neue, vorwaerts;
     for (const TZug z : zuege)
-        if (Vorwaerts(z) && !(z == TZug{von, nach})) andere.push_back(z);
-    if (andere.empty()) return true;
-    const TZug z = andere[static_cast<std::size_t>(Unter(zufall, static_cast<int>(andere.size())))];
-    startfeld = z.Von;
-    zielfeld = z.Nach;
+        if (!Wiederholt(t, z, frueher)) {
+            neue.push_back(z);
+            if (Vorwaerts(z) && !(z == wahl)) vorwaerts.push_back(z);
+        }
+    const bool wahlNeu = std::find(neue.begin(), neue.end(), wahl) != neue.end();
+    // A spoiled move, or a way out of going round in circles: forward if
+    // possible, else any step to a position not seen yet.
+    if (!vorwaerts.empty() && (!wahlNeu || Unter(zufall, 100) < AnfaengerFehlerProzent))
+        wahl =
+            vorwaerts[static_cast<std::size_t>(Unter(zufall, static_cast<int>(vorwaerts.size())))];
+    else if (!wahlNeu && !neue.empty())
+        wahl = neue[static_cast<std::size_t>(Unter(zufall, static_cast<int>(neue.size())))];
+    startfeld = wahl.Von;
+    zielfeld = wahl.Nach;
     return true;
 }

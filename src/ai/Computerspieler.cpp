@@ -75,11 +75,18 @@ bool WaehleAufStufe(TEngineDaten& d, Spielstaerke stufe, const TDenkgrenze& gren
     }
     // The table computer only knows player 2's side.
     const TTurnier brett = spieler == 2 ? t : Gedreht(t);
+    std::vector<TTurnier> gedreht;
+    if (spieler == 1 && stufe == Spielstaerke::Anfaenger)
+        for (const TTurnier& f : verlauf) {
+            gedreht.push_back(Gedreht(f));
+            gedreht.back().AmZug = static_cast<std::uint8_t>(3 - f.AmZug);
+        }
+    const std::span<const TTurnier> frueher = spieler == 2 ? verlauf : gedreht;
     const std::function<int()> zufall = [&d] { return Tischziehung(d.Generator); };
     TRichtungen r{};
     std::uint8_t s = 0, z = 0;
     const bool gefunden = stufe == Spielstaerke::Anfaenger
-                              ? WaehleAnfaengerZug(brett, d.Tabelle, r, zufall, s, z)
+                              ? WaehleAnfaengerZug(brett, frueher, d.Tabelle, r, zufall, s, z)
                               : WaehleComputerZug(brett, d.Tabelle, r, zufall, s, z);
     if (!gefunden) return false;
     von = spieler == 2 ? s : static_cast<std::uint8_t>(26 - s);

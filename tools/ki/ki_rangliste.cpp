@@ -9,6 +9,7 @@
 //   ki_rangliste [games per pairing = 20] [move cap = 400] [seed = 1]
 //                [master's positions per move = 100000]
 //                [rule sets by their place in the table, e.g. 02; all by default]
+//                [players by their place, 0 random .. 4 Meister, e.g. 012; all by default]
 //
 // The master searches within a number of positions here, not the game's
 // time, so a run does not depend on the machine's load and can be repeated.
@@ -81,11 +82,12 @@ struct TBilanz {
     std::array<std::array<int, Spielerzahl>, Spielerzahl> Spiele{};
 };
 
-// Maximum-likelihood Elo, the random mover at 0. One draw per pairing is
+// Maximum-likelihood Elo, the first player taking part (the random mover
+// unless left out) at 0. One draw per pairing is
 // added to the results, so a side that won every game still gets a finite
 // rating. The interval is 1.96 standard errors from each player's Fisher
 // information with the others held fixed: a rough guide, not exact.
-void Elo(const TBilanz& b) {
+void Elo(const TBilanz& b, const std::array<bool, Spielerzahl>& dabei) {
     constexpr double K = 400.0 / 2.302585092994046;
     std::array<double, Spielerzahl> r{};
     auto erwartet = [&](int i, int j) { return 1.0 / (1.0 + std::pow(10.0, (r[j] - r[i]) / 400)); };
@@ -104,11 +106,14 @@ void Elo(const TBilanz& b) {
             info[i] = inf;
             if (inf > 0) r[i] += K * (punkte - erw) / inf * 0.5;
         }
-        const double null = r[0];
+        int anker = 0;
+        while (anker + 1 < Spielerzahl && !dabei[anker]) ++anker;
+        const double null = r[anker];
         for (double& x : r) x -= null;
     }
     std::printf("\n| level | Elo | 95 %% interval |\n|---|---:|---:|\n");
     for (int i = 0; i < Spielerzahl; ++i) {
+        if (!dabei[i]) continue;
         const double halb = info[i] > 0 ? 1.96 * K / std::sqrt(info[i]) : 0;
         std::printf("| %s | %.0f | %.0f .. %.0f |\n", Namen[i], r[i], r[i] - halb, r[i] + halb);
     }
@@ -122,6 +127,10 @@ int main(int argc, char** argv) {
     const unsigned saat = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1;
     const long meister = argc > 4 ? std::atol(argv[4]) : 100000;
     const std::string auswahl = argc > 5 ? argv[5] : "01234";
+    const std::string spieler = argc > 6 ? argv[6] : "01234";
+    auto dabei = [&](int i) {
+        return spieler.find(static_cast<char>('0' + i)) != std::string::npos;
+    };
     if (spiele <= 0 || obergrenze <= 0 || meister <= 0) {
         std::fprintf(stderr, "usage: ki_rangliste [games > 0] [move cap > 0] [seed] "
                              "[master's positions > 0] [rule sets]\n");
@@ -149,6 +158,7 @@ int main(int argc, char** argv) {
         TBilanz b;
         for (int a = 0; a < Spielerzahl; ++a)
             for (int c = a + 1; c < Spielerzahl; ++c) {
+                if (!dabei(a) || !dabei(c)) continue;
                 const std::string paar = std::string(Namen[a]) + " - " + Namen[c];
                 int siege[3] = {0, 0, 0}; // capped, a, c
                 for (int g = 0; g < spiele; ++g) {
@@ -167,7 +177,9 @@ int main(int argc, char** argv) {
                             siege[0], 100.0 * punkte / spiele);
                 std::fflush(stdout);
             }
-        Elo(b);
+        std::array<bool, Spielerzahl> teil{};
+        for (int i = 0; i < Spielerzahl; ++i) teil[i] = dabei(i);
+        Elo(b, teil);
         std::printf(
             "\n%.0f s\n",
             std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count());

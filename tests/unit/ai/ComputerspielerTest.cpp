@@ -130,7 +130,7 @@ TEST(Computerspieler, AnfaengerVerdirbtAberGewinnt) {
         TRichtungen r{};
         std::uint8_t von = 0, nach = 0;
         ASSERT_TRUE(WaehleAnfaengerZug(
-            t, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
+            t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
         ASSERT_TRUE(Legal(t, 2, von, nach));
         // At the start the table's best are the diagonal steps down (10);
         // a spoiled move is a straight step down, never a sideways one.
@@ -139,8 +139,31 @@ TEST(Computerspieler, AnfaengerVerdirbtAberGewinnt) {
         if (nach - von == 5) ++verdorben;
     }
     // Straight steps down are 5 of the 13 forward steps a spoiled move may
-    // take (about 16.7 % of all moves when 40 % are spoiled).
+    // take (a quarter of all moves when 60 % are spoiled).
     EXPECT_NEAR(verdorben / double(zuege), AnfaengerFehlerProzent / 100.0 * 5 / 12, 0.03);
+}
+
+// Where the table's only best step would lead back to a position of the
+// game so far, the beginner takes another; without that history it takes
+// that step whenever it does not spoil the move.
+TEST(Computerspieler, AnfaengerGehtNichtImKreis) {
+    const TTurnier t = Brettbild("...../.111./21111/....2/22222");
+    TTurnier gesehen = t;
+    FuehreZugAus(gesehen, 11, 17);
+    gesehen.AmZug = 1;
+    const std::vector<TTurnier> frueher = {gesehen};
+    TComputerspieler spieler(4);
+    spieler.Stufe = Spielstaerke::Anfaenger;
+    int elfSiebzehn = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::uint8_t von = 0, nach = 0;
+        ASSERT_TRUE(spieler.Waehle(t, 2, frueher, von, nach));
+        EXPECT_TRUE(Legal(t, 2, von, nach));
+        EXPECT_FALSE(von == 11 && nach == 17) << "back to a position seen before";
+        ASSERT_TRUE(spieler.Waehle(t, 2, {}, von, nach));
+        if (von == 11 && nach == 17) ++elfSiebzehn;
+    }
+    EXPECT_GT(elfSiebzehn, 40);
 }
 
 // A choice on the worker thread: when the move is due it is stopped and
