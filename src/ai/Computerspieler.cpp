@@ -105,6 +105,12 @@ struct TDenkauftrag {
     bool Erledigt = false;
     TComputerspieler::TErgebnis Ergebnis{};
     TComputerspieler::Meldung Melde; // empty once the choice is dropped
+
+    // Done with its engine data.
+    bool IstErledigt() {
+        std::lock_guard<std::mutex> sperre(M);
+        return Erledigt;
+    }
 };
 
 Spielstaerke StaerkeAusName(std::string_view name) {
@@ -154,8 +160,8 @@ void TComputerspieler::Beginne(std::uint32_t nr, const TTurnier& t,
                                std::span<const TTurnier> verlauf, Meldung melde) {
     Verwirf();
     // A dropped choice may still be working on the data; the next one gets
-    // data of its own, seeded from the old generator's next numbers.
-    if (Daten_.use_count() > 1) {
+    // data of its own, with a fresh seed.
+    if (Letzter_ && !Letzter_->IstErledigt()) {
         auto neu = std::make_shared<TEngineDaten>();
         neu->Generator.seed(Saat_());
         Daten_ = std::move(neu);
@@ -163,6 +169,7 @@ void TComputerspieler::Beginne(std::uint32_t nr, const TTurnier& t,
     auto auftrag = std::make_shared<TDenkauftrag>();
     auftrag->Melde = std::move(melde);
     Auftrag_ = auftrag;
+    Letzter_ = auftrag;
     std::thread([auftrag, daten = Daten_, stufe = Stufe, grenze = Meistergrenze, t, nr,
                  frueher = std::vector<TTurnier>(verlauf.begin(), verlauf.end())] {
         Nachrangig();

@@ -107,6 +107,9 @@ class TComputerspieler {
   private:
     std::shared_ptr<TEngineDaten> Daten_;
     std::shared_ptr<TDenkauftrag> Auftrag_;
+    // The last choice begun, dropped or not: until it is done it may still
+    // use Daten_.
+    std::shared_ptr<TDenkauftrag> Letzter_;
     // Seeds of the data sets made while a dropped choice still runs.
     std::mt19937 Saat_;
     // The hint's own table: a hint may be asked while a dropped choice
