@@ -38,8 +38,9 @@ struct TDenkgrenze {
 };
 
 // The game waits one second between the player's move and the computer's;
-// the master's search ends well before, so its markers show before the move.
-inline constexpr TDenkgrenze MeisterImSpiel{0, std::chrono::milliseconds(650)};
+// the master searches for half of it, so its markers still show for half a
+// second before the move.
+inline constexpr TDenkgrenze MeisterImSpiel{0, std::chrono::milliseconds(500)};
 // The hint answers a key press: the master's search within this many
 // positions.
 inline constexpr std::uint32_t TippBudget = 200000;

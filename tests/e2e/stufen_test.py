@@ -29,6 +29,38 @@ def ohne_marken(brett):
     return brett.replace("B", "2").replace("b", ".")
 
 
+def beobachte(test, p):
+    """Player 1 moves 16-12; what the board showed, in order, until the computer's move.
+
+    Returns the kinds seen with the board and the time since the click, whether
+    the move came, the last board and picture, and the longest time between
+    two pictures before the move."""
+    klick(*p.feldmitte(16))
+    klick(*p.feldmitte(12))
+    geklickt = time.monotonic()
+    gesehen, zeiten = [], []
+
+    def probe():
+        bild = test.schirm.foto()
+        zeiten.append(time.monotonic())
+        brett = p.lies_brett(bild)
+        if markierung(brett):
+            art = "marken"
+        elif brett == NACH_ZUG:
+            art = "zug"
+        elif brett.count("2") == 7 and brett.count("1") == 7:
+            art = "antwort"
+        else:
+            art = "sonst"
+        if not gesehen or gesehen[-1][0] != art:
+            gesehen.append((art, brett, round(zeiten[-1] - geklickt, 2)))
+        return art == "antwort", brett, bild
+
+    gut, brett, bild = warte(probe, 15, pause=0.02)
+    schritte = [b - a for a, b in zip([geklickt] + zeiten, zeiten)]
+    return gesehen, gut, brett, bild, max(schritte)
+
+
 def ein_zug(test, stufe):
     ordner = test.neuer_ordner(stufe.lower())
     (ordner / "wupe.ini").write_text(f"[Wu-Pe]\nSpielstaerke={stufe}\n")
@@ -37,30 +69,17 @@ def ein_zug(test, stufe):
     p.warte_weg("^Einstellungen Wu-Pe", "settings dialog")
     p.warte_auf_brett(STARTBRETT, f"{stufe}: start position")
 
-    klick(*p.feldmitte(16))
-    klick(*p.feldmitte(12))
-    geklickt = time.monotonic()
-    # What the board showed, in order: the player's move alone, the markers,
-    # the computer's move.
-    gesehen = []
-
-    def probe():
-        bild = test.schirm.foto()
-        brett = p.lies_brett(bild)
-        if markierung(brett):
-            art = "marken"
-        elif brett == NACH_ZUG:
-            art = "zug"
-        elif brett.count("2") == 7 and brett != NACH_ZUG and brett.count("1") == 7:
-            art = "antwort"
-        else:
-            art = "sonst"
-        if not gesehen or gesehen[-1][0] != art:
-            gesehen.append((art, brett, round(time.monotonic() - geklickt, 2)))
-        return art == "antwort", brett, bild
-
-    gut, brett, bild = warte(probe, 15, pause=0.02)
-    arten = [a for a, _, _ in gesehen]
+    # A screenshot takes a process; on a busy machine one may take longer
+    # than the markers show. Such a try says nothing and is made again.
+    for versuch in range(3):
+        gesehen, gut, brett, bild, luecke = beobachte(test, p)
+        arten = [a for a, _, _ in gesehen]
+        if "marken" in arten or luecke < 0.3 or not gut:
+            break
+        print(f"   {stufe}: no markers seen, {luecke:.2f} s between two pictures; again", flush=True)
+        xdo("windowfocus", "--sync", p.haupt[0])
+        xdo("key", "ctrl+z")
+        p.warte_auf_brett(STARTBRETT, f"{stufe}: Ctrl+Z for another try")
     test.bericht.muss(f"{stufe}: the computer answers", "a board with its move made", brett, gut, bild)
     vor_antwort = arten[: arten.index("antwort")] if "antwort" in arten else arten
     test.bericht.muss(
