@@ -3,6 +3,7 @@
 // position and mid-game positions, and over every position of a few games,
 // each under several rule sets. The budget counts positions, so the cost of
 // a move is fixed by the position; what varies is the machine.
+#include "ai/Computerspieler.h"
 #include "ai/Computerzug.h"
 #include "ai/StarkerZug.h"
 #include "game/Spielende.h"
@@ -61,6 +62,25 @@ BENCHMARK(BM_StarkerZug)
     ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+    });
+
+// The hint: the master's search within its budget of positions, on the
+// same positions. It answers a key press on the window's thread.
+void BM_Tipp(benchmark::State& state) {
+    const auto& s = Stellungen[state.range(0)];
+    const TTurnier t = Brett(s.Bild, s.Regeln);
+    TComputerspieler spieler(1);
+    for (auto _ : state) {
+        std::uint8_t von = 0, nach = 0;
+        benchmark::DoNotOptimize(spieler.Tipp(t, s.Spieler, {}, von, nach));
+    }
+}
+BENCHMARK(BM_Tipp)
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ComputeStatistics("max", [](const std::vector<double>& v) {
         return *std::max_element(v.begin(), v.end());
     });

@@ -16,7 +16,9 @@ constexpr int Matt = 30000; // a win now; a win n plies ahead scores Matt - n
 constexpr int MattGrenze = 29000;
 constexpr int Unendlich = 32000;
 constexpr int MaxPly = 64;
-constexpr std::size_t TabellenGroesse = 1u << 16;
+constexpr int StarkeTabellenBits = 16;
+// How many positions pass between two looks at the clock and the flag.
+constexpr std::uint32_t Blickabstand = 1024;
 // The searching side's score for going back to a position seen before: a
 // small loss on the evaluation's own scale, not a score relative to where it
 // stands. Tried both ways against the normal computer; the fixed score won
@@ -47,8 +49,9 @@ std::uint8_t Art(int wert, int alpha, int beta) {
 class TSuche {
   public:
     TSuche(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
-           TStarkeDaten& daten, std::uint32_t budget)
-        : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget), Ich(spieler) {
+           TStarkeDaten& daten, std::uint32_t budget, const TSuchende& ende)
+        : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget), Ende(ende), Ich(spieler),
+          Maske(daten.Tabelle.size() - 1) {
         for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
         std::sort(Frueher.begin(), Frueher.end());
     }
@@ -61,12 +64,15 @@ class TSuche {
     bool Wiederholt(int ply) const;
     void Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const;
     void MerkeSchnitt(TZug z, int tiefe, int ply);
-    TTabellenEintrag& Eintrag() { return D.Tabelle[S.Schluessel & (TabellenGroesse - 1)]; }
+    bool Ausgeschoepft();
+    TTabellenEintrag& Eintrag() { return D.Tabelle[S.Schluessel & Maske]; }
 
     TSuchstellung S;
     TStarkeDaten& D;
     std::uint32_t Budget;
+    TSuchende Ende;
     std::uint8_t Ich;
+    std::size_t Maske;
     bool Abbruch = false;
     std::array<std::array<TZug, 2>, MaxPly> Killer{};
     std::array<std::array<int, 26>, 26> Historie{};
@@ -104,8 +110,15 @@ void TSuche::Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const {
         }
 }
 
+bool TSuche::Ausgeschoepft() {
+    if (++Knoten > Budget) return true;
+    if (Knoten % Blickabstand != 0) return false;
+    if (Ende.Stopp && Ende.Stopp->load(std::memory_order_relaxed)) return true;
+    return Ende.Frist && std::chrono::steady_clock::now() >= *Ende.Frist;
+}
+
 int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
-    if (++Knoten > Budget) {
+    if (Ausgeschoepft()) {
         Abbruch = true;
         return 0;
     }
@@ -219,10 +232,18 @@ bool TSuche::Wurzel(TZug& bester) {
 bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
                       TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
                       std::uint32_t budget) {
+    return WaehleStarkenZug(t, spieler, frueher, daten, startfeld, zielfeld, budget,
+                            StarkeTabellenBits, {});
+}
+
+bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+                      TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
+                      std::uint32_t budget, int tabellenBits, const TSuchende& ende) {
     if (spieler != 1 && spieler != 2) return false;
-    if (daten.Tabelle.size() != TabellenGroesse) daten.Tabelle.assign(TabellenGroesse, {});
+    const std::size_t groesse = std::size_t{1} << tabellenBits;
+    if (daten.Tabelle.size() != groesse) daten.Tabelle.assign(groesse, {});
     ++daten.Suche;
-    TSuche suche(t, spieler, frueher, daten, budget);
+    TSuche suche(t, spieler, frueher, daten, budget, ende);
     TZug zug;
     const bool gefunden = suche.Wurzel(zug);
     daten.Knoten = std::min(suche.Knoten, budget);

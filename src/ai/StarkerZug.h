@@ -9,7 +9,10 @@
 #include "ai/Rennweg.h"
 #include "game/Turnier.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -51,3 +54,17 @@ struct TStarkeDaten {
 bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
                       TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
                       std::uint32_t budget = StarkesBudget);
+
+// Where a longer search ends besides its budget: a moment on the steady
+// clock, and a flag another thread may raise. Either cuts the search short;
+// the best step of the deepest finished work is still chosen.
+struct TSuchende {
+    std::optional<std::chrono::steady_clock::time_point> Frist;
+    const std::atomic<bool>* Stopp = nullptr;
+};
+
+// The same search with a table of 2^tabellenBits entries and an end of its
+// own, for the master and the hint.
+bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
+                      TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
+                      std::uint32_t budget, int tabellenBits, const TSuchende& ende);

@@ -41,6 +41,12 @@ QLabel* Farbbalken(QWidget* eltern, int x, int y, const QImage& bild) {
     return l;
 }
 
+// A new game of chance each run.
+std::uint32_t Saat() {
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 QAction* Mit(QAction* a, const QKeySequence& taste) {
     a->setShortcut(taste);
     return a;
@@ -49,20 +55,8 @@ QAction* Mit(QAction* a, const QKeySequence& taste) {
 } // namespace
 
 TMainform::TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen)
-    : Ablauf(
-          D,
-          [this](const TTurnier& t, TRichtungen& r, std::uint8_t& von, std::uint8_t& nach) {
-              if (Stark->isChecked())
-                  return WaehleStarkenZug(t, 2, Ablauf.Verlauf.VorZug, Starke_, von, nach);
-              const auto zufall = [this] {
-                  return std::uniform_int_distribution<int>(0, 55)(Generator_);
-              };
-              return WaehleComputerZug(t, Ki_, r, zufall, von, nach);
-          },
-          [this](const TTurnier& t, std::uint8_t spieler, std::uint8_t& von, std::uint8_t& nach) {
-              return WaehleStarkenZug(t, spieler, Ablauf.Verlauf.VorZug, Starke_, von, nach);
-          }),
-      K(klang), B(Bilder::Laden(qRound(qApp->devicePixelRatio()))),
+    : Spieler(Saat()), Ablauf(D, {}, Spieler.Tippgeber()), K(klang),
+      B(Bilder::Laden(qRound(qApp->devicePixelRatio()))),
       RegelnForm([this] { return std::make_unique<TRegelnForm>(D, this); }),
       Optionenform([this] { return std::make_unique<TOptionenform>(D, *RegelnForm, P, this); }),
       SiegForm([this] { return std::make_unique<TSiegForm>(D, K, P, this); }), Aussen_(plattform),
@@ -78,6 +72,8 @@ TMainform::TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen)
 }
 
 TMainform::~TMainform() {
+    // A choice still running never reports to a window that is gone.
+    Spieler.Verwirf();
     qApp->removeEventFilter(this);
     if (Geraetpruefung_.valid()) Geraetpruefung_.wait();
     K.StoppeMusik();
@@ -252,9 +248,6 @@ bool TMainform::FormCreate() {
             return false;
         }
     }
-    Generator_.seed(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                   std::chrono::system_clock::now().time_since_epoch().count()));
     D.VonCD = ArbeitsordnerAufCd();
     // The switches' defaults come before the device's answer, which may
     // turn the sound ones off.

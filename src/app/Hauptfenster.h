@@ -5,8 +5,7 @@
 // and the timer.
 #pragma once
 
-#include "ai/Computerzug.h"
-#include "ai/StarkerZug.h"
+#include "ai/Computerspieler.h"
 #include "app/BeiBedarf.h"
 #include "display/Bilder.h"
 #include "files/Hintergrundsicherung.h"
@@ -20,7 +19,6 @@
 #include <QTimer>
 #include <future>
 #include <memory>
-#include <random>
 
 class QAction;
 class QActionGroup;
@@ -46,8 +44,9 @@ class TMainform : public QMainWindow {
     // False when the display check failed and the program is to end.
     bool Gestartet() const { return Gestartet_; }
 
-    // The game and the flow that plays it.
+    // The game, the computer player and the flow that plays it.
     Spieldaten D;
+    TComputerspieler Spieler;
     Turnierablauf Ablauf;
 
     // The desktop's services as the window and its dialogs use them: every
@@ -69,7 +68,7 @@ class TMainform : public QMainWindow {
     // Main menu.
     QMenu *Spiel, *Optionen, *Sprache, *Spielstaerke;
     QAction *NewGame, *N2, *LoadGame, *SaveGame, *N5, *Zurueck, *Tipp, *N1, *Beenden;
-    QAction *Normal, *Stark, *N6;
+    QAction *Anfaenger, *Normal, *Stark, *Meister, *N6;
     QAction *Zughilfe, *N4, *TonAn, *SoundAn, *N3;
     QAction *Deutsch, *Englisch, *Franzoesisch, *Italienisch, *Spanisch, *Portugiesisch;
     QAction *Hilfe, *Info;
@@ -115,10 +114,12 @@ class TMainform : public QMainWindow {
     void NachDemLaden(bool musikZuletzt);
     bool LadeStartdatei();
 
-    // Take back, hint and playing strength; the game menu follows the flow.
+    // Take back, hint and playing strength; the game menu follows the flow,
+    // the strength's tick follows the computer player.
     void ZurueckClick();
     void TippClick();
-    void SpielstaerkeClick();
+    void SpielstaerkeClick(::Spielstaerke stufe);
+    void ZeigeSpielstaerke();
     void ZeigeSpielmenue();
     // Keeps a tournament in progress in zuletzt.SAV when the program ends;
     // a failure is silent and never stops the ending. Returns once the file
@@ -156,16 +157,12 @@ class TMainform : public QMainWindow {
     void LasseUhrWeiter();
     void ZeigeAmZug();
     void ZeigeSieger(std::uint8_t sieger);
+    void Denke(std::uint32_t nr);
     void FrageGeraet();
     void SchalteMusik(bool an);
     void UebernimmGeraet();
 
     Plattform& Aussen_;
-    // The computer's working data and its random draw 0..55.
-    TComputerDaten Ki_;
-    std::mt19937 Generator_;
-    // The strong computer's table, for its moves and the hints.
-    TStarkeDaten Starke_;
     // Which key repeats are the board's.
     TTastenwaechter Tasten_;
     // Modal dialogs open now; the clock is held while there are any.

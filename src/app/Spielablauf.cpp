@@ -38,12 +38,31 @@ void TMainform::Zeige(const Folgen& f) {
     }
     if (f.PunkteNeu) PSpielstand->SetzeCaption(QString::fromStdString(PunkteText(D.Turnier)));
     if (f.Neuzeichnen) SpielfeldPaint();
+    // The computer's choice begins once the board shows the player's move;
+    // one no longer awaited is dropped.
+    if (f.Denken && Ablauf.Denkt && f.Denken == Ablauf.Denkauftrag)
+        Denke(f.Denken);
+    else if (!Ablauf.Denkt)
+        Spieler.Verwirf();
     ZeigeSpielmenue();
     // Handed to the writer's thread, so the repaint never waits for the disk.
     if (f.Sichern)
         if (const std::optional<TTurnier> t = Ablauf.Sicherung())
             Sicherung_.Vormerken(ZuletztDatei, *t);
     if (f.Sieger) ZeigeSieger(f.Sieger);
+}
+
+// The choice runs on a worker thread; its answer comes back to this thread
+// as an event. The board is drawn at once, so the player's move is on the
+// screen whatever the choice costs.
+void TMainform::Denke(std::uint32_t nr) {
+    Spielfeld->repaint();
+    Spieler.Beginne(nr, D.Turnier, Ablauf.Verlauf.VorZug,
+                    [this](std::uint32_t n, bool gefunden, std::uint8_t von, std::uint8_t nach) {
+                        QMetaObject::invokeMethod(
+                            this, [=, this] { Zeige(Ablauf.ZugGewaehlt(n, gefunden, von, nach)); },
+                            Qt::QueuedConnection);
+                    });
 }
 
 // The one place that shows whose turn it is: colour bar and time label.
@@ -106,6 +125,10 @@ void TMainform::NewGameClick(bool startAufruf) {
 }
 
 void TMainform::UhrTimer() {
+    // The move is due: a choice still running ends now with what it has.
+    if (Ablauf.Denkt && Ablauf.S.Turnier.Gegner == 0)
+        if (const auto e = Spieler.Sofort())
+            Zeige(Ablauf.ZugGewaehlt(e->Nr, e->Gefunden, e->Von, e->Nach));
     Zeige(Ablauf.UhrTimer());
 }
 

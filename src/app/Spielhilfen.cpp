@@ -14,23 +14,34 @@ void TMainform::BaueSpielstaerke() {
     Spielstaerke = Optionen->addMenu("Spielstärke");
     Staerkegruppe = new QActionGroup(this);
     Staerkegruppe->setExclusive(true);
-    Normal = Spielstaerke->addAction("Normal");
-    Stark = Spielstaerke->addAction("Stark");
-    for (QAction* a : {Normal, Stark}) {
+    auto stufe = [this](const char* text, ::Spielstaerke s) {
+        QAction* a = Spielstaerke->addAction(QString::fromUtf8(text));
         a->setCheckable(true);
         Staerkegruppe->addAction(a);
-        connect(a, &QAction::triggered, this, [this] { SpielstaerkeClick(); });
-    }
-    const bool stark = LiesEinstellung(Einstellung::Spielstaerke, "Normal") == Einstellung::Stark;
-    (stark ? Stark : Normal)->setChecked(true);
+        connect(a, &QAction::triggered, this, [this, s] { SpielstaerkeClick(s); });
+        return a;
+    };
+    Anfaenger = stufe("Anfänger", ::Spielstaerke::Anfaenger);
+    Normal = stufe("Normal", ::Spielstaerke::Normal);
+    Stark = stufe("Stark", ::Spielstaerke::Stark);
+    Meister = stufe("Meister", ::Spielstaerke::Meister);
+    Spieler.Stufe = StaerkeAusName(LiesEinstellung(Einstellung::Spielstaerke, "Normal"));
+    ZeigeSpielstaerke();
     N6 = Optionen->addSeparator();
 }
 
-void TMainform::SpielstaerkeClick() {
+void TMainform::SpielstaerkeClick(::Spielstaerke stufe) {
+    Spieler.Stufe = stufe;
+    ZeigeSpielstaerke();
     // Kept for the next run; a folder that cannot be written leaves the
     // choice for this run only.
-    SchreibeEinstellung(Einstellung::Spielstaerke,
-                        Stark->isChecked() ? Einstellung::Stark : std::string_view("Normal"));
+    SchreibeEinstellung(Einstellung::Spielstaerke, NameDerStaerke(stufe));
+}
+
+void TMainform::ZeigeSpielstaerke() {
+    QAction* const stufen[] = {Anfaenger, Normal, Stark, Meister};
+    const auto i = static_cast<std::size_t>(Spieler.Stufe);
+    for (std::size_t n = 0; n < std::size(stufen); ++n) stufen[n]->setChecked(n == i);
 }
 
 void TMainform::ZurueckClick() {

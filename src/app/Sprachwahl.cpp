@@ -132,6 +132,32 @@ void TMainform::Sprachstart() {
     if (D.AktSprache != "Deutsch") SelectLanguage();
 }
 
+namespace {
+
+// The menu item (or submenu) a text of the take-back, hint and strength
+// items goes to.
+QAction* ZusatzAktion(TMainform& f, Zusatzziel ziel) {
+    switch (ziel) {
+    case Zusatzziel::MenuZugZuruecknehmen:
+        return f.Zurueck;
+    case Zusatzziel::MenuTipp:
+        return f.Tipp;
+    case Zusatzziel::MenuSpielstaerke:
+        return f.Spielstaerke->menuAction();
+    case Zusatzziel::MenuNormal:
+        return f.Normal;
+    case Zusatzziel::MenuStark:
+        return f.Stark;
+    case Zusatzziel::MenuAnfaenger:
+        return f.Anfaenger;
+    case Zusatzziel::MenuMeister:
+        return f.Meister;
+    }
+    return f.Normal;
+}
+
+} // namespace
+
 void TMainform::SelectLanguage() {
     ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
     const bool endeKnopfBeendet = Optionenform->AbbruchModalResult == ModalResult::Abbruch;
@@ -170,30 +196,12 @@ void TMainform::SelectLanguage() {
         }
     }
     for (const auto& [ziel, text] : LiesZusatztexte(SprachDateiPfad(), D.AktSprache)) {
-        const QString q = QString::fromStdString(text);
-        switch (ziel) {
-        case Zusatzziel::MenuZugZuruecknehmen:
-            Zurueck->setText(q);
-            break;
-        case Zusatzziel::MenuTipp:
-            Tipp->setText(q);
-            break;
-        case Zusatzziel::MenuSpielstaerke:
-            Spielstaerke->setTitle(q);
-            break;
-        case Zusatzziel::MenuNormal:
-            Normal->setText(q);
-            break;
-        case Zusatzziel::MenuStark:
-            Stark->setText(q);
-            break;
-        case Zusatzziel::AnsageTippVon:
+        if (ziel == Zusatzziel::AnsageTippVon)
             D.TextTippVon = text;
-            break;
-        case Zusatzziel::AnsageTippNach:
+        else if (ziel == Zusatzziel::AnsageTippNach)
             D.TextTippNach = text;
-            break;
-        }
+        else
+            ZusatzAktion(*this, ziel)->setText(QString::fromStdString(text));
     }
 }
 

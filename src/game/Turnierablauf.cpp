@@ -33,11 +33,13 @@ void KeineAuswahl(Spielstand& s) {
 }
 
 // A game begins or resumes with the clock stopped, nothing selected, the
-// keyboard cursor on the first point and no moves to take back.
+// keyboard cursor on the first point, no choice of the computer awaited and
+// no moves to take back.
 void Ruhestellung(Turnierablauf& a, Folgen& f) {
     a.S.Cursorfeld = 1;
     KeineAuswahl(a.S);
     Stoppe(a, f);
+    a.Denkt = false;
     a.Verlauf.Leere();
     a.SpielVorbei = false;
 }
@@ -57,6 +59,7 @@ void Folgen::Dazu(const Folgen& spaeter) {
     Neuzeichnen |= spaeter.Neuzeichnen;
     Sichern |= spaeter.Sichern;
     if (spaeter.Sieger) Sieger = spaeter.Sieger;
+    if (spaeter.Denken) Denken = spaeter.Denken;
 }
 
 Zuganzeige ZuganzeigeVon(const TTurnier& t) {
@@ -236,8 +239,10 @@ Folgen Turnierablauf::UhrTimer() {
         f.ZeitNeu = true;
         return f;
     }
-    // Completing the computer's announced move. Without one there is
-    // nothing to complete, and the clock has no business running.
+    // Completing the computer's announced move. While its choice is still
+    // awaited the clock goes on; without one there is nothing to complete,
+    // and the clock has no business running.
+    if (Denkt) return f;
     if (!Ziehe(S.Startfeld, S.Zielfeld)) {
         Stoppe(*this, f);
         return f;
@@ -274,6 +279,7 @@ Folgen Turnierablauf::SpielEnde(std::uint8_t sieger) {
     TTurnier& t = S.Turnier;
     Folgen f;
     Stoppe(*this, f);
+    Denkt = false;
     SpielVorbei = true;
     // A score stops at its largest value instead of wrapping to zero.
     std::uint16_t& punkte = sieger == 1 ? t.Punkte1 : t.Punkte2;
@@ -334,12 +340,34 @@ Folgen Turnierablauf::NachDemLaden() {
 
 Folgen Turnierablauf::ComputerZug() {
     Folgen f;
-    std::uint8_t von = 0, nach = 0;
-    if (!Computer || !Computer(S.Turnier, S.Richtungen, von, nach)) return f;
-    S.Startfeld = von;
-    S.Zielfeld = nach;
+    // The clock starts with the turn, so the move comes one tick after the
+    // player's however long the choice takes within it.
     UhrLaeuft = true;
     f.Uhr = Uhrbefehl::Neustarten;
+    f.Neuzeichnen = true;
+    Denkt = true;
+    if (++Denkauftrag == 0) ++Denkauftrag;
+    if (!Computer) {
+        f.Denken = Denkauftrag;
+        return f;
+    }
+    std::uint8_t von = 0, nach = 0;
+    const bool gefunden = Computer(S.Turnier, Verlauf.VorZug, S.Richtungen, von, nach);
+    f.Dazu(ZugGewaehlt(Denkauftrag, gefunden, von, nach));
+    return f;
+}
+
+Folgen Turnierablauf::ZugGewaehlt(std::uint32_t nr, bool gefunden, std::uint8_t von,
+                                  std::uint8_t nach) {
+    Folgen f;
+    if (!Denkt || nr != Denkauftrag) return f;
+    Denkt = false;
+    if (!gefunden) {
+        Stoppe(*this, f);
+        return f;
+    }
+    S.Startfeld = von;
+    S.Zielfeld = nach;
     f.Neuzeichnen = true;
     return f;
 }
@@ -364,6 +392,7 @@ Folgen Turnierablauf::Zuruecknehmen() {
     if (!vorher) return f;
     S.Turnier = *vorher;
     KeineAuswahl(S);
+    Denkt = false;
     // Against the computer the clock only waits for its announced move;
     // between humans it goes on for whoever is to move now.
     if (S.Turnier.Gegner == 0) Stoppe(*this, f);
@@ -382,7 +411,7 @@ bool Turnierablauf::KannTipp() const {
 Folgen Turnierablauf::Tipp() {
     Folgen f;
     std::uint8_t von = 0, nach = 0;
-    if (!KannTipp() || !Tippgeber(S.Turnier, S.Turnier.AmZug, von, nach)) return f;
+    if (!KannTipp() || !Tippgeber(S.Turnier, S.Turnier.AmZug, Verlauf.VorZug, von, nach)) return f;
     S.TippVon = von;
     S.TippNach = nach;
     f.Neuzeichnen = true;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 // The Windows virtual-key codes the keyboard control answers to.
@@ -40,14 +41,16 @@ inline constexpr char TonZug[] = "ton2.wav";     // a move made
 // can be this long.
 inline constexpr const char* NameDesComputers = "der Computer";
 
-// The computer's choice of a move of player 2 on t.Brett; false when it has
-// none. `richtungen` is scratch for the move tests.
-using Zugwahl = std::function<bool(const TTurnier& t, TRichtungen& richtungen, std::uint8_t& von,
-                                   std::uint8_t& nach)>;
+// The computer's choice of a move of player 2 on t.Brett, made at once;
+// false when it has none. `verlauf` holds the records before each move of
+// the game so far; `richtungen` is scratch for the move tests.
+using Zugwahl = std::function<bool(const TTurnier& t, std::span<const TTurnier> verlauf,
+                                   TRichtungen& richtungen, std::uint8_t& von, std::uint8_t& nach)>;
 
 // The move proposed to `spieler` as a hint; false when there is none.
-using Tippwahl = std::function<bool(const TTurnier& t, std::uint8_t spieler, std::uint8_t& von,
-                                    std::uint8_t& nach)>;
+using Tippwahl =
+    std::function<bool(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> verlauf,
+                       std::uint8_t& von, std::uint8_t& nach)>;
 
 enum class Uhrbefehl : std::uint8_t {
     Lassen,     // leave it as it is
@@ -70,6 +73,9 @@ struct Folgen {
     // a move, a won game, a take-back, a new or loaded tournament.
     bool Sichern = false;
     std::uint8_t Sieger = 0; // a game is won; the victory dialog's yes calls NextGame
+    // The computer's choice number n is to begin, after the repaint; its
+    // answer comes back through ZugGewaehlt. 0: none.
+    std::uint32_t Denken = 0;
 
     // What a later step adds to these.
     void Dazu(const Folgen& spaeter);
@@ -106,6 +112,8 @@ struct Turnierablauf {
         : S(stand), Computer(std::move(computer)), Tippgeber(std::move(tipp)) {}
 
     Spielstand& S;
+    // Chooses at once when given; without it each choice is asked for
+    // through Folgen::Denken and may take its time.
     Zugwahl Computer;
     Tippwahl Tippgeber;
     // Whether the one-second clock runs. The window's timer follows it,
@@ -120,6 +128,10 @@ struct Turnierablauf {
     bool SpielVorbei = false;
     // Why the last game was won.
     Spielausgang Ausgang = Spielausgang::Heimfelder;
+    // The computer's choice asked for and not yet answered, and the number
+    // of the last one asked for: an answer to any other is stale.
+    bool Denkt = false;
+    std::uint32_t Denkauftrag = 0;
 
     // Player 1's mouse on `feld` (0 beside every point); also where a
     // pending computer turn is set off.
@@ -142,8 +154,11 @@ struct Turnierablauf {
     Folgen NeuesTurnier(bool mitTon, bool mitMusik, bool mitZughilfe);
     // A tournament taken over from a file goes on where it stood.
     Folgen NachDemLaden();
-    // The computer chooses, the board shows it, the next tick makes it.
+    // The computer's turn: the clock starts and its choice is asked for.
     Folgen ComputerZug();
+    // The answer to choice `nr`: the board shows the move, the next tick
+    // makes it. A stale answer changes nothing; no move stops the clock.
+    Folgen ZugGewaehlt(std::uint32_t nr, bool gefunden, std::uint8_t von, std::uint8_t nach);
 
     // Take back: against the computer its last move and the player's move
     // before it (an announced move is cancelled), between humans the last

@@ -13,9 +13,9 @@ inline constexpr std::string_view EinstellungsSektion = "Wu-Pe";
 namespace Einstellung {
 // Folder of the last tournament file chosen in a file dialog.
 inline constexpr std::string_view LetzterOrdner = "LetzterOrdner";
-// The computer's playing strength: "Stark", otherwise "Normal".
+// The computer's playing strength: "Anfaenger", "Normal", "Stark" or
+// "Meister"; anything else counts as "Normal".
 inline constexpr std::string_view Spielstaerke = "Spielstaerke";
-inline constexpr std::string_view Stark = "Stark";
 } // namespace Einstellung
 
 // The working directory at this moment followed by "/wupe.ini".

@@ -116,7 +116,7 @@ inline constexpr std::array<Textzeile, 30> Textzeilen = {{
     {"Hilfe", "&Hilfe", Ziel::MenuHilfe},
 }};
 
-// The menu texts of take-back, hint and playing strength, kept apart from
+// The menu texts of take-back, hint and the playing strengths, kept apart from
 // the table above so that its order stays as the language file's readers
 // know it. A language file from before these texts gives the German ones.
 enum class Zusatzziel {
@@ -125,6 +125,8 @@ enum class Zusatzziel {
     MenuSpielstaerke,
     MenuNormal,
     MenuStark,
+    MenuAnfaenger,
+    MenuMeister,
     // What a screen reader says on the points of a hinted move.
     AnsageTippVon,
     AnsageTippNach,
@@ -142,6 +144,8 @@ inline constexpr std::array<Zusatzzeile, 7> Zusatzzeilen = {{
     {"Spielstaerke", "Spielstärke", Zusatzziel::MenuSpielstaerke},
     {"Normal", "Normal", Zusatzziel::MenuNormal},
     {"Stark", "Stark", Zusatzziel::MenuStark},
+    {"Anfaenger", "Anfänger", Zusatzziel::MenuAnfaenger},
+    {"Meister", "Meister", Zusatzziel::MenuMeister},
     {"Tipp von", "Tipp: von", Zusatzziel::AnsageTippVon},
     {"Tipp nach", "Tipp: nach", Zusatzziel::AnsageTippNach},
 }};

@@ -15,10 +15,16 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
+
+bool LegalerZug(const TTurnier& t, std::uint8_t spieler, std::uint8_t von, std::uint8_t nach) {
+    const auto zuege = LegaleZuege(t, spieler);
+    return std::find(zuege.begin(), zuege.end(), TZug{von, nach}) != zuege.end();
+}
 
 class Spielhilfen : public HauptfensterTest {
   protected:
@@ -90,6 +96,7 @@ TEST_F(Spielhilfen, MenuepunkteUndTasten) {
     EXPECT_EQ(F->Spielstaerke->menuAction()->text(), QString::fromUtf8("Spielstärke"));
     EXPECT_TRUE(F->Optionen->actions().contains(F->Spielstaerke->menuAction()));
     EXPECT_TRUE(F->Normal->isChecked()) << "Normal is the default";
+    EXPECT_EQ(F->Spieler.Stufe, Spielstaerke::Normal);
     EXPECT_FALSE(F->Stark->isChecked());
 }
 
@@ -119,14 +126,14 @@ TEST_F(Spielhilfen, ZuruecknehmenPerTasteUndFreigabe) {
     EXPECT_FALSE(F->Uhr.isActive());
 }
 
-TEST_F(Spielhilfen, TippZeigtDenZugDesStarkenComputers) {
+TEST_F(Spielhilfen, TippZeigtDenZugDesStaerkstenComputers) {
     ZeigeMitTurnier();
     const TTurnier vorher = F->D.Turnier;
     const QImage ohne = F->Spielfeld->Sichtbar.copy();
     QTest::keyClick(F.get(), Qt::Key_H);
-    TStarkeDaten daten;
+    TComputerspieler meister(1);
     std::uint8_t von = 0, nach = 0;
-    ASSERT_TRUE(WaehleStarkenZug(vorher, 1, {}, daten, von, nach));
+    ASSERT_TRUE(meister.Tipp(vorher, 1, {}, von, nach));
     EXPECT_EQ(F->D.TippVon, von);
     EXPECT_EQ(F->D.TippNach, nach);
     EXPECT_EQ(Bytes(F->D.Turnier), Bytes(vorher)) << "nothing moves";
@@ -134,31 +141,66 @@ TEST_F(Spielhilfen, TippZeigtDenZugDesStarkenComputers) {
     EXPECT_EQ(F->D.Startfeld, 0);
 }
 
+// The master thinks on its own thread once the player's move is on the
+// board; taken back meanwhile, its answer is dropped; left alone, it shows
+// its move before the tick makes it.
+TEST_F(Spielhilfen, MeisterDenktNachDemZeichnenUndVergisstVerworfenes) {
+    ZeigeMitTurnier();
+    F->Meister->trigger();
+    const TTurnier vorher = F->D.Turnier;
+    const QImage davor = F->Spielfeld->Sichtbar.copy();
+    ZieheErstenZug();
+    ASSERT_TRUE(F->Ablauf.Denkt);
+    EXPECT_NE(F->Spielfeld->Sichtbar, davor) << "the player's move is drawn before the answer";
+    EXPECT_TRUE(F->Uhr.isActive());
+    QTest::keyClick(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(F->Ablauf.Denkt);
+    QTest::qWait(1200);
+    EXPECT_EQ(Bild(F->D.Turnier), Bild(vorher)) << "a dropped answer changes nothing";
+    EXPECT_EQ(F->D.Startfeld, 0);
+    EXPECT_FALSE(F->Uhr.isActive());
+
+    ZieheErstenZug();
+    QTRY_VERIFY_WITH_TIMEOUT(F->D.Startfeld != 0, 5000);
+    EXPECT_TRUE(LegalerZug(F->D.Turnier, 2, F->D.Startfeld, F->D.Zielfeld));
+    F->UhrTimer();
+    EXPECT_EQ(F->D.Turnier.AmZug, 1);
+}
+
+// The menu's tick and the computer player's level are one choice, kept in
+// the program's settings across a restart.
 TEST_F(Spielhilfen, SpielstaerkeBleibtUeberDenNeustart) {
     Erzeuge();
-    std::uint8_t von = 0, nach = 0;
-    TRichtungen r;
+    EXPECT_EQ(F->Spielstaerke->actions(),
+              (QList<QAction*>{F->Anfaenger, F->Normal, F->Stark, F->Meister}));
     const TTurnier t = [] {
         TTurnier t = Testdatensatz();
         t.Gegner = 0;
         return t;
     }();
     TStarkeDaten daten;
-    std::uint8_t sv = 0, sn = 0;
+    std::uint8_t sv = 0, sn = 0, von = 0, nach = 0;
     ASSERT_TRUE(WaehleStarkenZug(t, 2, {}, daten, sv, sn));
-
     F->Stark->trigger();
-    EXPECT_TRUE(F->Stark->isChecked());
-    EXPECT_FALSE(F->Normal->isChecked());
-    ASSERT_TRUE(F->Ablauf.Computer(t, r, von, nach));
+    ASSERT_TRUE(F->Spieler.Waehle(t, 2, {}, von, nach));
     EXPECT_EQ(von, sv);
     EXPECT_EQ(nach, sn);
 
-    F = std::make_unique<TMainform>(P, K);
-    EXPECT_TRUE(F->Stark->isChecked()) << "kept in the program's settings";
-    F->Normal->trigger();
-    F = std::make_unique<TMainform>(P, K);
-    EXPECT_TRUE(F->Normal->isChecked());
+    struct Fall {
+        QAction* TMainform::*aktion;
+        Spielstaerke stufe;
+    } const faelle[] = {{&TMainform::Stark, Spielstaerke::Stark},
+                        {&TMainform::Meister, Spielstaerke::Meister},
+                        {&TMainform::Anfaenger, Spielstaerke::Anfaenger},
+                        {&TMainform::Normal, Spielstaerke::Normal}};
+    for (const Fall& f : faelle) {
+        (F.get()->*f.aktion)->trigger();
+        EXPECT_EQ(F->Spieler.Stufe, f.stufe);
+        F = std::make_unique<TMainform>(P, K);
+        EXPECT_EQ(F->Spieler.Stufe, f.stufe) << "kept in the program's settings";
+        for (QAction* a : F->Spielstaerke->actions())
+            EXPECT_EQ(a->isChecked(), a == F.get()->*f.aktion) << a->text().toStdString();
+    }
     EXPECT_TRUE(QFile::exists("wupe.ini"));
     EXPECT_FALSE(QFile::exists("zuletzt.SAV")) << "no tournament was begun";
 }

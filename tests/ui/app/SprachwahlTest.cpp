@@ -101,6 +101,12 @@ TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten
     EXPECT_EQ(F->Optionenform->LSpieler1->text(), "Player: 1");
     EXPECT_EQ(F->RegelnForm->SCheck->text(), "Vertical");
     EXPECT_EQ(F->HelpFile, "EWupe.hlp");
+    EXPECT_EQ(F->Zurueck->text(), "&Undo move");
+    EXPECT_EQ(F->Spielstaerke->title(), "Playing strength");
+    const QStringList stufen = {"Beginner", "Normal", "Strong", "Master"};
+    QStringList gesehen;
+    for (const QAction* a : F->Spielstaerke->actions()) gesehen << a->text();
+    EXPECT_EQ(gesehen, stufen);
     // The end button still ends the program: its text is the end text.
     EXPECT_EQ(F->Optionenform->AbbruchButton->text(), "Quit game");
     EXPECT_EQ(F->D.TextZurueck, "Back to game");

@@ -19,7 +19,8 @@ class Ablauf : public ::testing::Test {
   protected:
     Spielstand S;
     // The computer takes its first legal move, so a test knows which.
-    Turnierablauf A{S, [](const TTurnier& t, TRichtungen&, std::uint8_t& von, std::uint8_t& nach) {
+    Turnierablauf A{S, [](const TTurnier& t, std::span<const TTurnier>, TRichtungen&,
+                          std::uint8_t& von, std::uint8_t& nach) {
                         const auto zuege = LegaleZuege(t, 2);
                         if (zuege.empty()) return false;
                         von = zuege[0].Von;

@@ -32,19 +32,19 @@ bool GleicheStellung(const TTurnier& a, const TTurnier& b) {
 class Zuruecknehmen : public ::testing::Test {
   protected:
     Spielstand S;
-    Turnierablauf A{
-        S,
-        [](const TTurnier& t, TRichtungen&, std::uint8_t& von, std::uint8_t& nach) {
-            return ErsterZug(t, 2, von, nach);
-        },
-        // The hint proposes the last legal move, unlike the computer.
-        [](const TTurnier& t, std::uint8_t spieler, std::uint8_t& von, std::uint8_t& nach) {
-            const auto zuege = LegaleZuege(t, spieler);
-            if (zuege.empty()) return false;
-            von = zuege.back().Von;
-            nach = zuege.back().Nach;
-            return true;
-        }};
+    Turnierablauf A{S,
+                    [](const TTurnier& t, std::span<const TTurnier>, TRichtungen&,
+                       std::uint8_t& von,
+                       std::uint8_t& nach) { return ErsterZug(t, 2, von, nach); },
+                    // The hint proposes the last legal move, unlike the computer.
+                    [](const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier>,
+                       std::uint8_t& von, std::uint8_t& nach) {
+                        const auto zuege = LegaleZuege(t, spieler);
+                        if (zuege.empty()) return false;
+                        von = zuege.back().Von;
+                        nach = zuege.back().Nach;
+                        return true;
+                    }};
 
     void Beginne(std::uint8_t gegner, std::uint8_t zeitmodus) {
         S.Turnier.Gegner = gegner;

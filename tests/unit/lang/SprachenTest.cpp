@@ -247,7 +247,7 @@ std::vector<std::string> Zusatztexte(const std::string& pfad, const std::string&
 }
 
 const std::vector<std::string> DeutscheZusatztexte = {
-    "Zug &zurücknehmen", "&Tipp", "Spielstärke", "Normal", "Stark", "Tipp: von", "Tipp: nach"};
+    "Zug &zurücknehmen", "&Tipp", "Spielstärke", "Normal", "Stark", "Anfänger", "Meister", "Tipp: von", "Tipp: nach"};
 
 } // namespace
 
@@ -256,8 +256,9 @@ TEST_F(AusgelieferteSprachdatei, ZusatztexteAufEnglischUndPortugiesisch) {
     EXPECT_EQ(Zusatztexte(pfad, "Deutsch"), DeutscheZusatztexte);
     EXPECT_EQ(Zusatztexte(pfad, "Englisch"),
               (std::vector<std::string>{"&Undo move", "&Hint", "Playing strength", "Normal",
-                                        "Strong", "Hint: from", "Hint: to"}));
+                                        "Strong", "Beginner", "Master", "Hint: from", "Hint: to"}));
     EXPECT_EQ(Zusatztexte(pfad, "Portugiesisch")[2], "Nível de jogo");
+    EXPECT_EQ(Zusatztexte(pfad, "Franzoesisch")[6], "Maître");
 }
 
 // A language file from before these texts, one with only some of them, and

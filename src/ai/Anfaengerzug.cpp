@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/Anfaengerzug.h"
+
+#include "game/Spielende.h"
+#include "game/Tabellen.h"
+#include "game/Zuege.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A step that ends the game at once: all home points, or player 1 left
+// without a step.
+bool GewinntSofort(const TTurnier& t, TZug z, TRichtungen& richtungen) {
+    TTurnier nachher = t;
+    FuehreZugAus(nachher, z.Von, z.Nach);
+    return HeimBesetzt(nachher, 2) || !KannZiehen(nachher, 1, richtungen);
+}
+
+// Steps that bring a stone nearer player 1's side: down the board, one row
+// or more. Steps up or sideways are where a weak choice turns pointless.
+bool Vorwaerts(TZug z) {
+    return (z.Nach - 1) / 5 > (z.Von - 1) / 5;
+}
+
+int Ziehung(const std::function<int()>& zufall) {
+    return (zufall() % 56 + 56) % 56;
+}
+
+// A whole number below n (at most 56 * 56) from two draws of 0..55 at a
+// time, without the bias of a plain remainder.
+int Unter(const std::function<int()>& zufall, int n) {
+    const int grenze = 56 * 56 - 56 * 56 % n;
+    int r;
+    do r = Ziehung(zufall) * 56 + Ziehung(zufall);
+    while (r >= grenze);
+    return r % n;
+}
+
+// Whether the step leads to a board seen before with player 1 to move.
+bool Wiederholt(const TTurnier& t, TZug z, std::span<const TTurnier> frueher) {
+    TTurnier nachher = t;
+    FuehreZugAus(nachher, z.Von, z.Nach);
+    return std::any_of(frueher.begin(), frueher.end(), [&](const TTurnier& f) {
+        return f.AmZug == 1 &&
+               std::equal(std::begin(f.Brett), std::end(f.Brett), std::begin(nachher.Brett));
+    });
+}
+
+} // namespace
+
+bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TComputerDaten& daten,
+                        TRichtungen& richtungen, const std::function<int()>& zufall,
+                        std::uint8_t& startfeld, std::uint8_t& zielfeld) {
+    const std::vector<TZug> zuege = LegaleZuege(t, 2);
+    for (const TZug z : zuege)
+        if (GewinntSofort(t, z, richtungen)) {
+            startfeld = z.Von;
+            zielfeld = z.Nach;
+            return true;
+        }
+    std::uint8_t von = 0, nach = 0;
+    if (!WaehleComputerZug(t, daten, richtungen, zufall, von, nach)) return false;
+    TZug wahl{von, nach};
+    std::vector<TZug> neue, vorwaerts;
+    for (const TZug z : zuege)
+        if (!Wiederholt(t, z, frueher)) {
+            neue.push_back(z);
+            if (Vorwaerts(z) && !(z == wahl)) vorwaerts.push_back(z);
+        }
+    const bool wahlNeu = std::find(neue.begin(), neue.end(), wahl) != neue.end();
+    // A spoiled move, or a way out of going round in circles: forward if
+    // possible, else any step to a position not seen yet.
+    if (!vorwaerts.empty() && (!wahlNeu || Unter(zufall, 100) < AnfaengerFehlerProzent))
+        wahl =
+            vorwaerts[static_cast<std::size_t>(Unter(zufall, static_cast<int>(vorwaerts.size())))];
+    else if (!wahlNeu && !neue.empty())
+        wahl = neue[static_cast<std::size_t>(Unter(zufall, static_cast<int>(neue.size())))];
+    startfeld = wahl.Von;
+    zielfeld = wahl.Nach;
+    return true;
+}

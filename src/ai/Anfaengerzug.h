@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The beginner: the table computer's choice, spoiled now and then by a
+// plausible but weaker step, so that a new player can win. It never misses
+// a win on the spot, never makes a step that leads nowhere, and does not go
+// back to a position of the game so far while another step is open.
+#pragma once
+
+#include "ai/Computerzug.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+// Out of 100 moves, how many the beginner spoils, when it has a step to
+// spoil them with.
+inline constexpr int AnfaengerFehlerProzent = 60;
+
+// Chooses player 2's move on t.Brett. `zufall` is the table computer's draw
+// (0..55); the same draw decides whether and how the move is spoiled.
+// `frueher` holds the records before each move of the game so far. False
+// when player 2 has no legal move.
+bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TComputerDaten& daten,
+                        TRichtungen& richtungen, const std::function<int()>& zufall,
+                        std::uint8_t& startfeld, std::uint8_t& zielfeld);

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A round robin of every playing strength and a player who moves at random,
+// under each rule set: each pairing plays the given number of games, starts
+// alternating from game to game and seats swapped every other pair. Every
+// move is checked against the game's own move list; a game that runs into the
+// move cap counts as a draw. Prints each pairing's results and an Elo ladder
+// per rule set with 95 % intervals.
+//
+//   ki_rangliste [games per pairing = 20] [move cap = 400] [seed = 1]
+//                [master's positions per move = 100000]
+//                [rule sets by their place in the table, e.g. 02; all by default]
+//                [players by their place, 0 random .. 4 Meister, e.g. 012; all by default]
+//
+// The master searches within a number of positions here, not the game's
+// time, so a run does not depend on the machine's load and can be repeated.
+#include "KiPartie.h"
+#include "ai/Computerspieler.h"
+#include "game/Spielende.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Spielerzahl = 5;
+const char* const Namen[Spielerzahl] = {"random", "Anfaenger", "Normal", "Stark", "Meister"};
+
+struct TTeilnehmer {
+    std::unique_ptr<TComputerspieler> Spieler; // none: the random mover
+    std::mt19937 Zufall;
+};
+
+bool Zug(TTeilnehmer& p, const TTurnier& t, std::uint8_t am, const std::vector<TTurnier>& frueher,
+         std::uint8_t& von, std::uint8_t& nach) {
+    if (p.Spieler) return p.Spieler->Waehle(t, am, frueher, von, nach);
+    const auto zuege = LegaleZuege(t, am);
+    if (zuege.empty()) return false;
+    const TZug z = zuege[p.Zufall() % zuege.size()];
+    von = z.Von;
+    nach = z.Nach;
+    return true;
+}
+
+// The seat (1 or 2) that won, 0 for a capped game.
+int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], std::uint8_t beginner, int obergrenze,
+           const char* paar) {
+    TTurnier t = Startstellung(regeln);
+    TRichtungen r{};
+    std::vector<TTurnier> frueher;
+    std::uint8_t am = beginner;
+    for (int zug = 1; zug <= obergrenze; ++zug) {
+        std::uint8_t von = 0, nach = 0;
+        const auto legal = LegaleZuege(t, am);
+        if (!Zug(*sitz[am], t, am, frueher, von, nach) ||
+            std::find(legal.begin(), legal.end(), TZug{von, nach}) == legal.end()) {
+            std::fprintf(stderr, "%s, %s: illegal move %d->%d of seat %d at move %d\n", paar,
+                         regeln.Name, von, nach, am, zug);
+            std::exit(3);
+        }
+        t.AmZug = am;
+        frueher.push_back(t);
+        FuehreZugAus(t, von, nach);
+        const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
+        if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) return am;
+        am = naechster;
+    }
+    return 0;
+}
+
+// Points (win 1, draw 1/2) of a against b and games between them.
+struct TBilanz {
+    std::array<std::array<double, Spielerzahl>, Spielerzahl> Punkte{};
+    std::array<std::array<int, Spielerzahl>, Spielerzahl> Spiele{};
+};
+
+// Maximum-likelihood Elo, the first player taking part (the random mover
+// unless left out) at 0. One draw per pairing is
+// added to the results, so a side that won every game still gets a finite
+// rating. The interval is 1.96 standard errors from each player's Fisher
+// information with the others held fixed: a rough guide, not exact.
+void Elo(const TBilanz& b, const std::array<bool, Spielerzahl>& dabei) {
+    constexpr double K = 400.0 / 2.302585092994046;
+    std::array<double, Spielerzahl> r{};
+    auto erwartet = [&](int i, int j) { return 1.0 / (1.0 + std::pow(10.0, (r[j] - r[i]) / 400)); };
+    std::array<double, Spielerzahl> info{};
+    for (int runde = 0; runde < 2000; ++runde) {
+        for (int i = 0; i < Spielerzahl; ++i) {
+            double punkte = 0, erw = 0, inf = 0;
+            for (int j = 0; j < Spielerzahl; ++j) {
+                if (j == i || b.Spiele[i][j] == 0) continue;
+                const double n = b.Spiele[i][j] + 1.0;
+                const double e = erwartet(i, j);
+                punkte += b.Punkte[i][j] + 0.5;
+                erw += n * e;
+                inf += n * e * (1 - e);
+            }
+            info[i] = inf;
+            if (inf > 0) r[i] += K * (punkte - erw) / inf * 0.5;
+        }
+        int anker = 0;
+        while (anker + 1 < Spielerzahl && !dabei[anker]) ++anker;
+        const double null = r[anker];
+        for (double& x : r) x -= null;
+    }
+    std::printf("\n| level | Elo | 95 %% interval |\n|---|---:|---:|\n");
+    for (int i = 0; i < Spielerzahl; ++i) {
+        if (!dabei[i]) continue;
+        const double halb = info[i] > 0 ? 1.96 * K / std::sqrt(info[i]) : 0;
+        std::printf("| %s | %.0f | %.0f .. %.0f |\n", Namen[i], r[i], r[i] - halb, r[i] + halb);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int spiele = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int obergrenze = argc > 2 ? std::atoi(argv[2]) : 400;
+    const unsigned saat = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1;
+    const long meister = argc > 4 ? std::atol(argv[4]) : 100000;
+    const std::string auswahl = argc > 5 ? argv[5] : "01234";
+    const std::string spieler = argc > 6 ? argv[6] : "01234";
+    auto dabei = [&](int i) {
+        return spieler.find(static_cast<char>('0' + i)) != std::string::npos;
+    };
+    if (spiele <= 0 || obergrenze <= 0 || meister <= 0) {
+        std::fprintf(stderr, "usage: ki_rangliste [games > 0] [move cap > 0] [seed] "
+                             "[master's positions > 0] [rule sets]\n");
+        return 2;
+    }
+    std::printf("round robin: %d games per pairing, cap %d moves (capped = draw), seed %u, "
+                "master %ld positions per move\n",
+                spiele, obergrenze, saat, meister);
+    std::array<TTeilnehmer, Spielerzahl> teilnehmer;
+    for (int i = 0; i < Spielerzahl; ++i) {
+        teilnehmer[i].Zufall.seed(saat * 7919u + static_cast<unsigned>(i));
+        if (i == 0) continue;
+        teilnehmer[i].Spieler =
+            std::make_unique<TComputerspieler>(saat * 104729u + static_cast<unsigned>(i));
+        teilnehmer[i].Spieler->Stufe = static_cast<Spielstaerke>(i - 1);
+        teilnehmer[i].Spieler->Meistergrenze = {static_cast<std::uint32_t>(meister), {}};
+    }
+    for (std::size_t nr = 0; nr < std::size(Regelsaetze); ++nr) {
+        if (auswahl.find(static_cast<char>('0' + nr)) == std::string::npos) continue;
+        const TRegelsatz& regeln = Regelsaetze[nr];
+        const auto anfang = std::chrono::steady_clock::now();
+        std::printf("\n## %s\n\n| pairing (A - B) | A wins | B wins | capped | A's points |\n"
+                    "|---|---:|---:|---:|---:|\n",
+                    regeln.Name);
+        TBilanz b;
+        for (int a = 0; a < Spielerzahl; ++a)
+            for (int c = a + 1; c < Spielerzahl; ++c) {
+                if (!dabei(a) || !dabei(c)) continue;
+                const std::string paar = std::string(Namen[a]) + " - " + Namen[c];
+                int siege[3] = {0, 0, 0}; // capped, a, c
+                for (int g = 0; g < spiele; ++g) {
+                    const std::uint8_t beginner = g % 2 == 0 ? 1 : 2;
+                    const bool aVorn = (g / 2) % 2 == 0;
+                    TTeilnehmer* sitz[3] = {nullptr, &teilnehmer[aVorn ? a : c],
+                                            &teilnehmer[aVorn ? c : a]};
+                    const int sieger = Partie(regeln, sitz, beginner, obergrenze, paar.c_str());
+                    ++siege[sieger == 0 ? 0 : (sieger == 1) == aVorn ? 1 : 2];
+                }
+                const double punkte = siege[1] + 0.5 * siege[0];
+                b.Punkte[a][c] = punkte;
+                b.Punkte[c][a] = spiele - punkte;
+                b.Spiele[a][c] = b.Spiele[c][a] = spiele;
+                std::printf("| %s | %d | %d | %d | %.1f %% |\n", paar.c_str(), siege[1], siege[2],
+                            siege[0], 100.0 * punkte / spiele);
+                std::fflush(stdout);
+            }
+        std::array<bool, Spielerzahl> teil{};
+        for (int i = 0; i < Spielerzahl; ++i) teil[i] = dabei(i);
+        Elo(b, teil);
+        std::printf(
+            "\n%.0f s\n",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count());
+        std::fflush(stdout);
+    }
+    return 0;
+}
