@@ -152,6 +152,9 @@ QAction* ZusatzAktion(TMainform& f, Zusatzziel ziel) {
         return f.Anfaenger;
     case Zusatzziel::MenuMeister:
         return f.Meister;
+    case Zusatzziel::AnsageTippVon:
+    case Zusatzziel::AnsageTippNach:
+        break; // spoken texts, not menu items
     }
     return f.Normal;
 }

@@ -138,7 +138,7 @@ struct Zusatzzeile {
     Zusatzziel Ziel;
 };
 
-inline constexpr std::array<Zusatzzeile, 7> Zusatzzeilen = {{
+inline constexpr std::array<Zusatzzeile, 9> Zusatzzeilen = {{
     {"Zug zuruecknehmen", "Zug &zurücknehmen", Zusatzziel::MenuZugZuruecknehmen},
     {"Tipp", "&Tipp", Zusatzziel::MenuTipp},
     {"Spielstaerke", "Spielstärke", Zusatzziel::MenuSpielstaerke},

@@ -90,12 +90,14 @@ namespace {
 struct Partie {
     Spieldaten d;
     Turnierablauf a{d,
-                    [](const TTurnier& t, TRichtungen&, std::uint8_t& von, std::uint8_t& nach) {
+                    [](const TTurnier& t, std::span<const TTurnier>, TRichtungen&,
+                       std::uint8_t& von, std::uint8_t& nach) {
                         von = 10;
                         nach = 14;
                         return t.Brett[10] == 2 && t.Brett[14] == 0;
                     },
-                    [](const TTurnier&, std::uint8_t, std::uint8_t& von, std::uint8_t& nach) {
+                    [](const TTurnier&, std::uint8_t, std::span<const TTurnier>, std::uint8_t& von,
+                       std::uint8_t& nach) {
                         von = 20;
                         nach = 14;
                         return true;

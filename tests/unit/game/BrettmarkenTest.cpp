@@ -69,18 +69,19 @@ TEST(Brettmarken, NachEingabenFolge) {
         s.Turnier.Gegner = static_cast<std::uint8_t>(fall.gegner);
         // The computer and the hint give fixed moves of the start position,
         // so the test knows where the markers belong.
-        Turnierablauf a{
-            s,
-            [](const TTurnier& t, TRichtungen&, std::uint8_t& von, std::uint8_t& nach) {
-                von = 6;
-                nach = 12;
-                return t.Brett[6] == 2 && t.Brett[12] == 0;
-            },
-            [](const TTurnier&, std::uint8_t spieler, std::uint8_t& von, std::uint8_t& nach) {
-                von = spieler == 1 ? 20 : 10;
-                nach = 14;
-                return true;
-            }};
+        Turnierablauf a{s,
+                        [](const TTurnier& t, std::span<const TTurnier>, TRichtungen&,
+                           std::uint8_t& von, std::uint8_t& nach) {
+                            von = 6;
+                            nach = 12;
+                            return t.Brett[6] == 2 && t.Brett[12] == 0;
+                        },
+                        [](const TTurnier&, std::uint8_t spieler, std::span<const TTurnier>,
+                           std::uint8_t& von, std::uint8_t& nach) {
+                            von = spieler == 1 ? 20 : 10;
+                            nach = 14;
+                            return true;
+                        }};
         a.NeuesTurnier(true, false, true);
         std::istringstream eingabe(fall.eingabe);
         for (std::string e; eingabe >> e;) {

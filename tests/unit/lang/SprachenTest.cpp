@@ -247,7 +247,8 @@ std::vector<std::string> Zusatztexte(const std::string& pfad, const std::string&
 }
 
 const std::vector<std::string> DeutscheZusatztexte = {
-    "Zug &zurücknehmen", "&Tipp", "Spielstärke", "Normal", "Stark", "Anfänger", "Meister", "Tipp: von", "Tipp: nach"};
+    "Zug &zurücknehmen", "&Tipp",   "Spielstärke", "Normal",    "Stark",
+    "Anfänger",          "Meister", "Tipp: von",   "Tipp: nach"};
 
 } // namespace
 
