@@ -137,6 +137,7 @@ void TMainform::BaueFenster() {
     Spielfeld->setGeometry(5, 4, 420, 422);
     Spielfeld->Daten = &D;
     Spielfeld->Ansage = MacheAnsage(PSpielfeld);
+    Spielfeld->AnsageWartet = [this] { return Ablauf.Denkt; };
     // The board takes the keyboard focus (Tab reaches it from the menu bar).
     Spielfeld->setFocusPolicy(Qt::StrongFocus);
     Spielfeld->setFocus();

@@ -64,7 +64,8 @@ void TSpielfeld::paintEvent(QPaintEvent*) {
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
     }
-    if (Daten) MeldeBrettAenderungen(this, *Daten, Gemeldet, Ansage);
+    if (Daten && !(AnsageWartet && AnsageWartet()))
+        MeldeBrettAenderungen(this, *Daten, Gemeldet, Ansage);
 }
 
 bool TSpielfeld::FokusSichtbar() const {

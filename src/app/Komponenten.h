@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 class TTafel : public QFrame {
   public:
@@ -36,6 +37,10 @@ class TSpielfeld : public QWidget {
     bool FokusPerTaste = false;
     // Where moves and the turn are announced to screen readers.
     QWidget* Ansage = nullptr;
+    // True while the computer chooses its answer to the move just drawn:
+    // the move is told together with the answer, in one sentence, rather
+    // than in one a reader would cut off a moment later.
+    std::function<bool()> AnsageWartet;
     // Whether the focus frame is drawn now.
     bool FokusSichtbar() const;
 

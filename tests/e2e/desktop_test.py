@@ -210,7 +210,7 @@ class Desktop(Test):
         # The strength and language submenus: the ticked item is 'checked',
         # which screen readers speak with the item.
         anwendung = self.programm_auf_dem_bus(p, pyatspi)
-        for titel, erwartet in (("Spielstärke", ["Normal: checked", "Stark"]),
+        for titel, erwartet in (("Spielstärke", ["Anfänger", "Normal: checked", "Stark", "Meister"]),
                                 ("Sprache", ["Deutsch: checked", "Englisch", "Französisch", "Italienisch",
                                              "Spanisch", "Portugiesisch"])):
             eintrag = pyatspi.findDescendant(anwendung, lambda x: x.getRoleName() == "menu item" and x.name == titel)
