@@ -2,6 +2,7 @@
 #include "platform/Hilfe.h"
 
 #include "lang/Hilfedokument.h"
+#include "platform/Plattform.h"
 
 #include <QDir>
 #include <QImage>
@@ -77,6 +78,7 @@ void Fehlerbox(const QString& text, const QString& titel, std::optional<QPoint> 
     QMessageBox box(QMessageBox::Critical, titel, QString(text).replace('\r', '\n'),
                     QMessageBox::Ok);
     if (ecke) box.move(*ecke);
+    GehoertZumHauptfenster(box);
     box.exec();
 }
 

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -39,6 +41,7 @@ void ZeigeFehlerbox(const QString& text, const QString& titel, std::optional<QPo
     QMessageBox box(QMessageBox::Critical, titel, QString(text).replace('\r', '\n'),
                     QMessageBox::Ok);
     if (ecke) box.move(*ecke);
+    GehoertZumHauptfenster(box);
     box.exec();
 }
 
@@ -72,6 +75,7 @@ QString DateiDialog(const DateiDialogWunsch& w) {
     dlg.setFileMode(w.Speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!w.Erweiterung.isEmpty()) dlg.setDefaultSuffix(w.Erweiterung);
     if (!w.Auswahl.isEmpty()) dlg.selectFile(w.Auswahl);
+    GehoertZumHauptfenster(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().first();
 }
@@ -83,6 +87,16 @@ QString DokumenteDesNutzers() {
 }
 
 } // namespace
+
+void GehoertZumHauptfenster(QWidget& dialog) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<QMainWindow*>(w) || !w->isVisible() || !w->windowHandle()) continue;
+        dialog.winId();
+        if (QWindow* fenster = dialog.windowHandle())
+            fenster->setTransientParent(w->windowHandle());
+        return;
+    }
+}
 
 Plattform Plattform::Standard() {
     Plattform p;

@@ -24,6 +24,11 @@ inline constexpr int Ja = 6;
 inline constexpr int Nein = 7;
 } // namespace ModalResult
 
+// Makes a dialog that has no parent widget a transient child of the program's
+// main window, so that a compositor places it over that window; the dialog's
+// own position stays its own.
+void GehoertZumHauptfenster(QWidget& dialog);
+
 struct DateiDialogWunsch {
     QString Titel;
     QString Filter;         // "Turnierdateien (*.SAV)|*.SAV"

@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a native Wayland client: weston's headless back end as the
 # compositor, the program started on it, still running after a few seconds,
-# and a screenshot that shows more than one colour.
+# and a screenshot that shows more than one colour. The protocol log shows
+# what the compositor is told: the first settings dialog is a child of the
+# main window (so a desktop places it over the board), and both windows have
+# one size only (so a desktop offers no maximising).
 #
 #   wayland_test.sh PROGRAM DATA SCREENSHOT
 set -u
@@ -39,7 +42,7 @@ fi
 
 cp -r "$daten" "$tmp/spiel"
 (cd "$tmp/spiel" && exec env -u DISPLAY WAYLAND_DISPLAY=wupe-test QT_QPA_PLATFORM=wayland \
-    SDL_AUDIODRIVER=dummy "$programm") >"$tmp/spiel.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy WAYLAND_DEBUG=client "$programm") >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 sleep 4
 if ! kill -0 "$spiel_pid" 2>/dev/null; then
@@ -64,3 +67,28 @@ if [ "$farben" -lt 50 ]; then
     exit 1
 fi
 echo "the game runs under Wayland; screenshot with $farben colours: $bild"
+
+# The protocol requests the game sent for the window titled $1.
+fenster() {
+    grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$tmp/spiel.log" | head -n 1 |
+        sed 's/^xdg_toplevel@\([0-9]*\)\..*/\1/'
+}
+haupt=$(fenster "Wu-Pe")
+dialog=$(fenster "Einstellungen Wu-Pe")
+if [ -z "$haupt" ] || [ -z "$dialog" ]; then
+    echo "FAILED: the main window ($haupt) or the settings dialog ($dialog) never got a title"
+    exit 1
+fi
+if ! grep -q "xdg_toplevel@$dialog\.set_parent(xdg_toplevel@$haupt)" "$tmp/spiel.log"; then
+    echo "FAILED: the settings dialog is not a child of the main window"
+    exit 1
+fi
+for f in "$haupt" "$dialog"; do
+    min=$(grep -o "xdg_toplevel@$f\.set_min_size([0-9, ]*)" "$tmp/spiel.log" | tail -n 1 | sed 's/.*(//')
+    max=$(grep -o "xdg_toplevel@$f\.set_max_size([0-9, ]*)" "$tmp/spiel.log" | tail -n 1 | sed 's/.*(//')
+    if [ -z "$min" ] || [ "$min" != "$max" ] || [ "$min" = "0, 0)" ]; then
+        echo "FAILED: window $f may change its size: minimum ($min, maximum ($max"
+        exit 1
+    fi
+done
+echo "the settings dialog is a child of the main window; both have one size"
