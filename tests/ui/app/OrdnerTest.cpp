@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -58,23 +60,29 @@ class Ordnerwahl : public ::testing::Test {
         bool gesehen = false;
         QTimer suche;
         suche.setInterval(10);
+        // It keeps looking after the file dialog, so that a further box (an
+        // overwrite question, an error) fails the test instead of waiting.
+        QPointer<QWidget> beantwortet;
         QObject::connect(&suche, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            suche.stop();
-            gesehen = true;
+            if (!w || w == beantwortet) return;
             auto* dlg = qobject_cast<QFileDialog*>(w);
-            if (!dlg) {
+            if (!dlg || gesehen) {
                 ADD_FAILURE() << "unexpected dialog " << w->metaObject()->className() << ": "
                               << w->windowTitle().toStdString();
                 w->close();
                 return;
             }
+            gesehen = true;
+            beantwortet = w;
             ordner = dlg->directory().absolutePath();
             if (datei.isEmpty()) {
                 dlg->reject();
             } else {
+                // The name field keeps a preselected name while it has the
+                // focus (selectFile leaves it then), so the path goes there.
                 dlg->selectFile(datei);
+                if (auto* feld = dlg->findChild<QLineEdit*>("fileNameEdit")) feld->setText(datei);
                 QMetaObject::invokeMethod(dlg, "accept");
             }
         });
