@@ -22,17 +22,6 @@ namespace {
 constexpr int MeisterTabellenBits = 19; // 512 Ki entries, about 12 MB
 constexpr int TippTabellenBits = 17;
 
-// Player 1's stones become player 2's and the board turns half round, under
-// which the rules are the same.
-TTurnier Gedreht(const TTurnier& t) {
-    TTurnier g = t;
-    for (int n = 1; n <= 25; ++n) {
-        const std::int32_t v = t.Brett[26 - n];
-        g.Brett[n] = v == 1 ? 2 : v == 2 ? 1 : v;
-    }
-    return g;
-}
-
 // The table computer's draw: a uniform whole number from 0 to 55, one per
 // entry of its 7 x 8 scores.
 int Tischziehung(std::mt19937& generator) {
@@ -95,6 +84,15 @@ bool WaehleAufStufe(TEngineDaten& d, Spielstaerke stufe, const TDenkgrenze& gren
 }
 
 } // namespace
+
+TTurnier Gedreht(const TTurnier& t) {
+    TTurnier g = t;
+    for (int n = 1; n <= 25; ++n) {
+        const std::int32_t v = t.Brett[26 - n];
+        g.Brett[n] = v == 1 ? 2 : v == 2 ? 1 : v;
+    }
+    return g;
+}
 
 // One choice on a worker thread. The thread holds it (and its engine data)
 // until it ends, whatever became of the player.

@@ -21,6 +21,11 @@
 #include <span>
 #include <string_view>
 
+// The record with player 1's stones made player 2's and the board turned
+// half round, under which the rules are the same: how the table computers
+// play player 1.
+TTurnier Gedreht(const TTurnier& t);
+
 enum class Spielstaerke : std::uint8_t { Anfaenger, Normal, Stark, Meister };
 
 // The names kept in the settings file, in the menu's order.

@@ -13,6 +13,7 @@
 // printed to stderr as the board after it, the side (S strong, N normal),
 // the player, the step and the move number: ZEIGE=400 shows whole games.
 #include "KiPartie.h"
+#include "ai/Computerspieler.h"
 #include "ai/Computerzug.h"
 #include "ai/StarkerZug.h"
 #include "game/Spielende.h"
@@ -36,16 +37,6 @@ struct TDuell {
     std::uint32_t Budget;
     std::uint32_t LaengsteSuche = 0; // positions, to see how often the budget ran out
 };
-
-// Player 1's stones become player 2's and the board turns half round.
-TTurnier Gedreht(const TTurnier& t) {
-    TTurnier g = t;
-    for (int n = 1; n <= 25; ++n) {
-        const std::int32_t v = t.Brett[26 - n];
-        g.Brett[n] = v == 1 ? 2 : v == 2 ? 1 : v;
-    }
-    return g;
-}
 
 bool NormalerZug(TDuell& d, const TTurnier& t, std::uint8_t spieler, int& von, int& nach) {
     TRichtungen r{};
