@@ -247,7 +247,9 @@ class Desktop(Test):
         turnierdatei(datei, "11111/....1/.1.../2.2.2/2222.", name1=b"Anna", punkte=(0, 0))
         p = Programm(self, self.neuer_ordner("sieg"), [str(datei)])
         self.laufend.append(p)
-        gut, p.haupt, _ = warte(lambda: ((h := p.hauptfenster()) is not None, h, None), 30)
+        # With the accessibility bus busy from the scenarios before, a start
+        # can wait on its D-Bus calls for their 25 s timeout on a loaded machine.
+        gut, p.haupt, _ = warte(lambda: ((h := p.hauptfenster()) is not None, h, None), 60)
         self.bericht.muss("main window", "shown", p.haupt, gut)
         p.warte_auf_brett("11111/....1/.1.../2.2.2/2222.", "one step from the win")
         klick(*p.feldmitte(12))
