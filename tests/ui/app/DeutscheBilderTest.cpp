@@ -22,10 +22,9 @@ class DeutscheBilder : public HauptfensterMitOrdner {
     // The shipped language file, German chosen, in the working folder.
     void SetUp() override {
         HauptfensterMitOrdner::SetUp();
-        ASSERT_TRUE(QFile::copy(
-            QString::fromStdString(Testdaten("../assets/sprache.ini").string()), "sprache.ini"));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(Testdaten("../assets/sprache.ini").string()),
+                                "sprache.ini"));
         F->Sprachstart();
-
     }
 
     // Compares with the kept picture; counts the differing pixels.
