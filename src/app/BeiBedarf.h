@@ -16,6 +16,7 @@ template <class T> class BeiBedarf {
         return *ding_;
     }
     T* operator->() { return &**this; }
+    bool Erzeugt() const { return ding_ != nullptr; }
 
   private:
     std::function<std::unique_ptr<T>()> erzeuge_;

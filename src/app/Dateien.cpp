@@ -3,21 +3,18 @@
 // successful load from either place.
 #include "app/Hauptfenster.h"
 #include "dialogs/Dateiwahl.h"
+#include "platform/Texte.h"
 
 #include <QAction>
 
-namespace {
-
-const QString Filter = "Turnierdateien (*.SAV)|*.SAV";
-
-} // namespace
+namespace {} // namespace
 
 // The file dialogs hold the clock while they are open, as every modal
 // dialog of the window does.
 void TMainform::SaveGameClick() {
     DateiDialogWunsch w;
-    w.Titel = "Turnier speichern";
-    w.Filter = Filter;
+    w.Titel = Tx(Ft::TitelTurnierSpeichern);
+    w.Filter = Tx(Ft::Dateifilter);
     w.Erweiterung = "SAV";
     w.Speichern = true;
     const QString pfad = WaehleTurnierdatei(P, D, w);
@@ -27,8 +24,8 @@ void TMainform::SaveGameClick() {
 void TMainform::LoadGameClick() {
     StopMusic();
     DateiDialogWunsch w;
-    w.Titel = "Turnier laden";
-    w.Filter = Filter;
+    w.Titel = Tx(Ft::TitelTurnierLaden);
+    w.Filter = Tx(Ft::Dateifilter);
     w.Erweiterung = "SAV";
     const QString pfad = WaehleTurnierdatei(P, D, w);
     if (!pfad.isEmpty() && LadeTurnierdatei(P, pfad, D.Turnier)) NachDemLaden(false);

@@ -8,6 +8,7 @@
 #include "dialogs/SiegForm.h"
 #include "platform/Anzeige.h"
 #include "platform/Steuerelemente.h"
+#include "platform/Texte.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -130,7 +131,7 @@ void TMainform::BaueFenster() {
 
     PRegeln = new TTafel(flaeche, 5, 5, 430, 24);
     PRegeln->setFont(DialogSchrift(11));
-    PRegeln->SetzeCaption("Spielregeln : Klassisch");
+    PRegeln->SetzeCaption(Tx(Ft::RegelnKlassisch));
 
     PSpielfeld = new TTafel(flaeche, 5, 27, 430, 430);
     Spielfeld = new TSpielfeld(PSpielfeld);
@@ -146,17 +147,17 @@ void TMainform::BaueFenster() {
     PSpielstand = new TTafel(flaeche, 5, 455, 430, 26);
     PSpielstand->setFont(DialogSchrift(13, true));
     PSpielstand->SetzeCaption("0 : 0");
-    PSpielstand->setAccessibleDescription("Spielstand");
-    LSpieler1 = Beschriftung(PSpielstand, 15, 7, 110, 13, "Spieler", Qt::AlignLeft);
-    Sek1 = Beschriftung(PSpielstand, 128, 7, 43, 13, "0 Sek.", Qt::AlignRight);
+    PSpielstand->setAccessibleDescription(Tx(Ft::Spielstand));
+    LSpieler1 = Beschriftung(PSpielstand, 15, 7, 110, 13, Tx(Ft::NameSpieler), Qt::AlignLeft);
+    Sek1 = Beschriftung(PSpielstand, 128, 7, 43, 13, Tx(Ft::Sekunden, "0"), Qt::AlignRight);
     Sek1->hide();
-    sek2 = Beschriftung(PSpielstand, 256, 7, 43, 13, "0 Sek.", Qt::AlignRight);
+    sek2 = Beschriftung(PSpielstand, 256, 7, 43, 13, Tx(Ft::Sekunden, "0"), Qt::AlignRight);
     sek2->hide();
-    LSpieler2 = Beschriftung(PSpielstand, 304, 7, 110, 13, "Computer", Qt::AlignRight);
+    LSpieler2 = Beschriftung(PSpielstand, 304, 7, 110, 13, Tx(Ft::NameComputer), Qt::AlignRight);
     SFarbe1 = Farbbalken(PSpielstand, 3, 4, B.SFarbe1);
-    SFarbe1->setAccessibleName("Rot ist am Zug");
+    SFarbe1->setAccessibleName(Tx(Ft::RotAmZug));
     SFarbe2 = Farbbalken(PSpielstand, 419, 4, B.SFarbe2);
-    SFarbe2->setAccessibleName("Blau ist am Zug");
+    SFarbe2->setAccessibleName(Tx(Ft::BlauAmZug));
 }
 
 void TMainform::BaueMenue() {
@@ -178,7 +179,7 @@ void TMainform::BaueMenue() {
     N1 = Spiel->addSeparator();
     Beenden = Mit(Spiel->addAction("&Beenden", this, [this] { BeendenClick(); }),
                   QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Optionen = leiste->addMenu("&Optionen");
+    Optionen = leiste->addMenu(Tx(Ft::MenuOptionen));
     // The sound switches must be right when the player looks at them.
     connect(Optionen, &QMenu::aboutToShow, this, [this] {
         FrageGeraet();
@@ -187,7 +188,7 @@ void TMainform::BaueMenue() {
     BaueOptionen();
     Hilfe =
         Mit(leiste->addAction("&Hilfe", this, [this] { HilfeClick(); }), QKeySequence(Qt::Key_F1));
-    Info = leiste->addAction("&Info", this, [this] { InfoClick(); });
+    Info = leiste->addAction(Tx(Ft::MenuInfo), this, [this] { InfoClick(); });
 
     // With the menu in place the window has its final size: fixed, and in
     // the centre of the screen.
@@ -204,38 +205,38 @@ void TMainform::BaueOptionen() {
     // The three switches live in the record; the handlers change it and
     // the ticks are drawn from it again (ZeigeSchalter), whatever the
     // toolkit's own toggling did.
-    Zughilfe = Optionen->addAction("&Zughilfe anzeigen");
+    Zughilfe = Optionen->addAction(Tx(Ft::MenuZughilfe));
     Zughilfe->setCheckable(true);
     connect(Zughilfe, &QAction::triggered, this, [this] { ZughilfeClick(); });
     N4 = Optionen->addSeparator();
-    TonAn = Optionen->addAction("&Ton an");
+    TonAn = Optionen->addAction(Tx(Ft::MenuTonAn));
     TonAn->setCheckable(true);
     connect(TonAn, &QAction::triggered, this, [this] { TonAnClick(); });
-    SoundAn = Optionen->addAction("S&ound an");
+    SoundAn = Optionen->addAction(Tx(Ft::MenuSoundAn));
     SoundAn->setCheckable(true);
     connect(SoundAn, &QAction::triggered, this, [this] { SoundAnClick(); });
     N3 = Optionen->addSeparator();
-    Sprache = Optionen->addMenu("Spra&che");
+    Sprache = Optionen->addMenu(Tx(Ft::MenuSprache));
     BaueSprachmenue();
 }
 
 void TMainform::BaueSprachmenue() {
     Sprachgruppe = new QActionGroup(this);
     Sprachgruppe->setExclusive(true);
-    auto sprache = [this](const char* name, const char* text) {
-        QAction* a = Sprache->addAction(text);
+    auto sprache = [this](const char* name, Ft text) {
+        QAction* a = Sprache->addAction(Tx(text));
         a->setObjectName(name);
         a->setCheckable(true);
         Sprachgruppe->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { SprachwahlClick(a); });
         return a;
     };
-    Deutsch = sprache("Deutsch", "&Deutsch");
-    Englisch = sprache("Englisch", "En&glisch");
-    Franzoesisch = sprache("Franzoesisch", "Fran&zösisch");
-    Italienisch = sprache("Italienisch", "I&talienisch");
-    Spanisch = sprache("Spanisch", "Spa&nisch");
-    Portugiesisch = sprache("Portugiesisch", "Portugiesisch");
+    Deutsch = sprache("Deutsch", Ft::MenuDeutsch);
+    Englisch = sprache("Englisch", Ft::MenuEnglisch);
+    Franzoesisch = sprache("Franzoesisch", Ft::MenuFranzoesisch);
+    Italienisch = sprache("Italienisch", Ft::MenuItalienisch);
+    Spanisch = sprache("Spanisch", Ft::MenuSpanisch);
+    Portugiesisch = sprache("Portugiesisch", Ft::MenuPortugiesisch);
     Deutsch->setChecked(true);
 }
 
@@ -243,7 +244,7 @@ bool TMainform::FormCreate() {
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = s->geometry();
         if (!AnzeigeGenuegt(*s)) {
-            P.Meldung(QString::fromUtf8(TextAnzeigeFehler), "Fehler",
+            P.Meldung(Tx(Ft::AnzeigeFehler), Tx(Ft::Fehler),
                       QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2));
             P.BeendeProgramm();
             return false;

@@ -156,6 +156,8 @@ class TMainform : public QMainWindow {
     void HalteUhr();
     void LasseUhrWeiter();
     void ZeigeAmZug();
+    void ZeigeFenstertexte(bool vorDemTurnier, const std::string& alterSpieler,
+                           const std::string& alterComputer);
     void ZeigeSieger(std::uint8_t sieger);
     void Denke(std::uint32_t nr);
     void FrageGeraet();

@@ -3,6 +3,7 @@
 // record holds both switches; the menu's ticks follow it.
 #include "app/Hauptfenster.h"
 
+#include "platform/Texte.h"
 #include <QAction>
 #include <QDir>
 #include <filesystem>
@@ -29,8 +30,7 @@ void TMainform::SchalteMusik(bool an) {
         const QString datei = QDir::currentPath() + "/sound.mid";
         if (!K.StarteMusik(ordner + "/sound.mid")) {
             QRect r = frameGeometry();
-            P.Meldung("Datei " + datei + "\r\r" + "konnte nicht gefunden werden.", "Fehler",
-                      QPoint(r.x() + 150, r.y() + 180));
+            P.Meldung(Tx(Ft::DateiFehlt, datei), Tx(Ft::Fehler), QPoint(r.x() + 150, r.y() + 180));
             // Off in the record, and so in the menu, so that neither the next
             // dialog nor a saved file tries it again.
             D.Turnier.MitMusik = 0;

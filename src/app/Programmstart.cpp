@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Programmstart.h"
 
+#include "lang/Fenstertexte.h"
 #include "lang/Hilfedokument.h"
 #include "lang/Sprachen.h"
 
@@ -128,9 +129,7 @@ std::string Liste(const std::vector<std::string>& namen) {
 
 std::string FehlendeDatenMeldung(const std::string& ordner,
                                  const std::vector<std::string>& fehlend) {
-    return "Im Arbeitsordner\r\r" + ordner + "\r\rfehlen Dateien des Spiels:\r\r" + Liste(fehlend) +
-           "\r\rOhne sie fehlen Sprachwahl, Hilfe oder Töne. Bitte das Spiel in dem Ordner "
-           "starten, der diese Dateien enthält.";
+    return Fuelle(Wort(Ft::DatenFehlen), {ordner, Liste(fehlend)});
 }
 
 std::string FehlendeDatenZeile(const std::string& ordner, const std::vector<std::string>& fehlend) {

@@ -10,6 +10,7 @@
 #include "display/Spielfeld.h"
 #include "game/Codepage.h"
 #include "platform/Steuerelemente.h"
+#include "platform/Texte.h"
 
 #include "app/Statustexte.h"
 
@@ -19,7 +20,7 @@
 namespace {
 
 QString Zeittext(std::int32_t sekunden) {
-    return QString::number(sekunden) + " Sek.";
+    return Tx(Ft::Sekunden, QString::number(sekunden));
 }
 
 } // namespace
@@ -76,13 +77,18 @@ void TMainform::ZeigeAmZug() {
 }
 
 void TMainform::ZeigeSieger(std::uint8_t sieger) {
-    const QString name = QString::fromStdString(Cp1252ZuUtf8(SiegerName(D.Turnier, sieger)));
+    // The computer is named in the player's language; a human by his name.
+    const QString name = sieger == 2 && D.Turnier.Gegner == 0
+                             ? Tx(Ft::DerComputer)
+                             : QString::fromStdString(Cp1252ZuUtf8(SiegerName(D.Turnier, sieger)));
     SiegForm->SiegerName->setText(name);
     SiegForm->Sieger = sieger;
     // A screen reader hears first who won and why, then the buttons.
-    const QString grund = QString::fromUtf8(AusgangText(Ablauf.Ausgang));
-    SiegForm->Panel1->setAccessibleName("Sieger: " + name + ", " + grund);
-    SiegForm->setAccessibleDescription(name + " hat gewonnen: " + grund + ".");
+    const QString grund = Tx(Ablauf.Ausgang == Spielausgang::Heimfelder ? Ft::GrundHeimfelder
+                             : Ablauf.Ausgang == Spielausgang::KeinZug  ? Ft::GrundKeinZug
+                                                                        : Ft::GrundZeit);
+    SiegForm->Panel1->setAccessibleName(Tx(Ft::SiegerAnsage, name, grund));
+    SiegForm->setAccessibleDescription(Tx(Ft::SiegerBeschreibung, name, grund));
     QRect r = frameGeometry();
     SiegForm->move(r.x() + (r.width() - 290) / 2, r.y() + (r.height() - 190) / 2);
     if (P.ZeigeModal(*SiegForm) == ModalResult::Ja) Zeige(Ablauf.NextGame());

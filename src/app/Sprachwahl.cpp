@@ -2,16 +2,23 @@
 // The language of the game menu, the settings dialog and the rule dialog,
 // taken from the language file in the working directory.
 #include "app/Hauptfenster.h"
+#include "app/Komponenten.h"
+#include "app/Statustexte.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/RegelnForm.h"
+#include "dialogs/SiegForm.h"
+#include "game/Codepage.h"
 #include "lang/IniDatei.h"
 #include "lang/Sprachen.h"
 #include "platform/QtSprache.h"
 #include "platform/Steuerelemente.h"
+#include "platform/Texte.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <array>
 
@@ -117,7 +124,8 @@ void TMainform::Sprachstart() {
     const std::string pfad = SprachDateiPfad();
     const SprachEinstellung e = LiesSprachEinstellung(pfad);
     if (e.ZuGross)
-        P.Meldung(QString::fromStdString(MeldungSprachdateiZuGross(pfad)), "Fehler", std::nullopt);
+        P.Meldung(QString::fromStdString(MeldungSprachdateiZuGross(pfad)), Tx(Ft::Fehler),
+                  std::nullopt);
     D.AktSprache = e.Aktuell;
     ZeigeSprache(*this, 0);
     const Sprachmenue menue = SichtbareSprachen(e.Vorhanden);
@@ -164,6 +172,8 @@ QAction* ZusatzAktion(TMainform& f, Zusatzziel ziel) {
 void TMainform::SelectLanguage() {
     ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
     const bool endeKnopfBeendet = Optionenform->AbbruchModalResult == ModalResult::Abbruch;
+    const std::string alterSpieler = Wort(Ft::NameSpieler), alterComputer = Wort(Ft::NameComputer);
+    SetzeFenstertexte(LiesFenstertexte(SprachDateiPfad(), D.AktSprache));
     for (const auto& [ziel, text] :
          LiesSprachtexte(SprachDateiPfad(), D.AktSprache, endeKnopfBeendet)) {
         const QString q = QString::fromStdString(text);
@@ -206,6 +216,73 @@ void TMainform::SelectLanguage() {
         else
             ZusatzAktion(*this, ziel)->setText(QString::fromStdString(text));
     }
+    ZeigeFenstertexte(endeKnopfBeendet, alterSpieler, alterComputer);
+}
+
+namespace {
+
+// A time label in the new language, with the number it shows.
+void Uebersetze(QLabel* zeit) {
+    const QString text = zeit->text();
+    qsizetype ende = 0;
+    while (ende < text.size() && (text[ende].isDigit() || text[ende] == u'-')) ++ende;
+    zeit->setText(Tx(Ft::Sekunden, text.left(ende)));
+}
+
+// A name of the record that is still the default of the language shown
+// before becomes the default of the new one.
+template <std::size_t N>
+void ErsetzeVorgabe(TShortString<N>& name, const std::string& alt, const std::string& neu) {
+    if (Text(name) == Utf8ZuCp1252(alt)) Setze(name, Utf8ZuCp1252(neu));
+}
+
+} // namespace
+
+// The texts of the window beyond the language table: options menu, bars,
+// window titles, the victory dialog and what a screen reader hears. Before
+// the first tournament the default names follow the language too.
+void TMainform::ZeigeFenstertexte(bool vorDemTurnier, const std::string& alterSpieler,
+                                  const std::string& alterComputer) {
+    Optionen->setTitle(Tx(Ft::MenuOptionen));
+    Zughilfe->setText(Tx(Ft::MenuZughilfe));
+    TonAn->setText(Tx(Ft::MenuTonAn));
+    SoundAn->setText(Tx(Ft::MenuSoundAn));
+    Sprache->setTitle(Tx(Ft::MenuSprache));
+    const auto aktionen = SprachAktionen(*this);
+    for (std::size_t i = 0; i < aktionen.size(); ++i)
+        aktionen[i]->setText(Tx(static_cast<Ft>(static_cast<std::size_t>(Ft::MenuDeutsch) + i)));
+    Info->setText(Tx(Ft::MenuInfo));
+
+    PRegeln->SetzeCaption(
+        QString::fromStdString(RegelText(D.Turnier, PRegeln->Caption.toStdString())));
+    PSpielstand->setAccessibleDescription(Tx(Ft::Spielstand));
+    SFarbe1->setAccessibleName(Tx(Ft::RotAmZug));
+    SFarbe2->setAccessibleName(Tx(Ft::BlauAmZug));
+    Uebersetze(Sek1);
+    Uebersetze(sek2);
+    if (vorDemTurnier) {
+        ErsetzeVorgabe(D.Turnier.Name1, alterSpieler, Wort(Ft::NameSpieler));
+        ErsetzeVorgabe(D.Turnier.Name2, alterComputer, Wort(Ft::NameComputer));
+        LSpieler1->setText(QString::fromStdString(Cp1252ZuUtf8(Text(D.Turnier.Name1))));
+        LSpieler2->setText(QString::fromStdString(Cp1252ZuUtf8(Text(D.Turnier.Name2))));
+    }
+
+    TOptionenform& o = *Optionenform;
+    o.setWindowTitle(Tx(Ft::TitelEinstellungen));
+    o.TurnierLaden.Titel = Tx(Ft::TitelTunierLaden);
+    o.TurnierLaden.Filter = Tx(Ft::Dateifilter);
+    o.UpDown->Hoch->setAccessibleName(Tx(Ft::SekundenHoch));
+    o.UpDown->Runter->setAccessibleName(Tx(Ft::SekundenRunter));
+    o.SAnzahl->setAccessibleDescription(Tx(Ft::SekundenZahl));
+    // The victory dialog is made at the end of the first game, in the
+    // language of then.
+    if (SiegForm.Erzeugt()) {
+        SiegForm->setWindowTitle(Tx(Ft::TitelSieg));
+        SiegForm->Label1->setText(Tx(Ft::SiegerWar));
+        SiegForm->Label2->setText(Tx(Ft::NochEinSpiel));
+        SiegForm->NaechstesSpielButton->setText(Tx(Ft::Ja));
+        SiegForm->SpielEndeButton->setText(Tx(Ft::Nein));
+    }
 }
 
 void TMainform::SprachwahlClick(QAction* sender) {
@@ -213,9 +290,8 @@ void TMainform::SprachwahlClick(QAction* sender) {
         const std::string pfad = SprachDateiPfad();
         const std::string name = sender->objectName().toStdString();
         if (!SpeichereSprachwahl(pfad, name, D.AktSprache)) {
-            P.Meldung("Die Sprachdatei " + QString::fromStdString(pfad) +
-                          " kann nicht geschrieben werden.",
-                      "Fehler", std::nullopt);
+            P.Meldung(Tx(Ft::SprachdateiSchreiben, QString::fromStdString(pfad)), Tx(Ft::Fehler),
+                      std::nullopt);
             // The menu shows the language still in use.
             ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
             return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Hauptfenster.h"
 #include "app/Programmstart.h"
+#include "lang/Fenstertexte.h"
 #include "platform/Plattform.h"
 #include "platform/Sitzungsende.h"
 #include "sound/Modulklang.h"
@@ -43,17 +44,19 @@ int main(int argc, char** argv) {
     Plattform plattform = Plattform::Standard();
     const std::string programmordner = QApplication::applicationDirPath().toStdString();
     Modulklang klang(programmordner + "/wupe_klang_sdl.so", programmordner + "/wupe_geraet");
+    std::error_code ec; // the folder's own bytes, which need not be valid UTF-8
+    const std::string ordner = std::filesystem::current_path(ec).native();
+    // The messages of the start already speak the player's language.
+    SetzeFenstertexte(StartFenstertexte(ordner + "/sprache.ini"));
     TMainform hauptfenster(plattform, klang, true);
     if (!hauptfenster.Gestartet()) return 0;
 
     // The data files are looked up in the working folder at each use; a
     // start in the wrong folder would otherwise lose them without a word.
-    std::error_code ec; // the folder's own bytes, which need not be valid UTF-8
-    const std::string ordner = std::filesystem::current_path(ec).native();
     if (const auto fehlend = FehlendeDatendateien(ordner); !fehlend.empty()) {
         std::fprintf(stderr, "%s\n", FehlendeDatenZeile(ordner, fehlend).c_str());
-        plattform.Meldung(QString::fromStdString(FehlendeDatenMeldung(ordner, fehlend)), "Fehler",
-                          std::nullopt);
+        plattform.Meldung(QString::fromStdString(FehlendeDatenMeldung(ordner, fehlend)),
+                          QString::fromStdString(Wort(Ft::Fehler)), std::nullopt);
     }
 
     hauptfenster.Startdatei = befehl.Datei;

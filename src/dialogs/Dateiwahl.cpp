@@ -4,6 +4,7 @@
 #include "files/Turnierdatei.h"
 #include "game/Spieldaten.h"
 #include "lang/Einstellungen.h"
+#include "platform/Texte.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,23 +46,23 @@ bool LadeTurnierdatei(Plattform& p, const QString& pfad, TTurnier& ziel) {
 }
 
 bool LadeTurnierdatei(Plattform& p, const std::string& pfad, TTurnier& ziel) {
-    const char* fehler = nullptr;
+    Ft fehler = Ft::LadeFehler;
     switch (LiesTurnierdatei(pfad, ziel)) {
     case LadeErgebnis::Ok:
         return true;
     case LadeErgebnis::LesenFehlgeschlagen:
-        fehler = TextLadeFehler;
+        fehler = Ft::LadeFehler;
         break;
     case LadeErgebnis::FalscheDaten:
-        fehler = TextFalscheDaten;
+        fehler = Ft::FalscheDaten;
         break;
     }
-    p.Meldung(QString::fromUtf8(fehler), QStringLiteral("Fehler"), std::nullopt);
+    p.Meldung(Tx(fehler), Tx(Ft::Fehler), std::nullopt);
     return false;
 }
 
 bool SpeichereTurnierdatei(Plattform& p, const QString& pfad, const TTurnier& t) {
     if (SchreibeTurnierdatei(QFile::encodeName(pfad).toStdString(), t)) return true;
-    p.Meldung(QString::fromUtf8(TextSpeicherFehler), QStringLiteral("Fehler"), std::nullopt);
+    p.Meldung(Tx(Ft::SpeicherFehler), Tx(Ft::Fehler), std::nullopt);
     return false;
 }

@@ -6,12 +6,9 @@
 
 namespace Hersteller {
 inline constexpr const char* Copyright = "© 2026 Wu-Pe-Projekt, GPL-3.0-or-later";
-// The licence in full words, for the tooltip and for screen readers.
-inline constexpr const char* Lizenz =
-    "Freie Software unter der GNU General Public License, Version 3 oder neuer";
 inline constexpr const char* Strasse = "Beispielweg 1";
 inline constexpr const char* Ort = "00000 Musterstadt";
-inline constexpr const char* Telefon = "Telefon : 0000 / 000000";
+inline constexpr const char* Telefon = "0000 / 000000"; // after the label "Telefon : "
 inline constexpr const char* EMail = "wupe@example.org";
 inline constexpr const char* HomepageText = "wupe.example.org";
 inline constexpr const char* HomepageZiel = "https://wupe.example.org";

@@ -5,6 +5,7 @@
 #include "display/Bilder.h"
 #include "platform/Plattform.h"
 #include "platform/Steuerelemente.h"
+#include "platform/Texte.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -12,8 +13,8 @@
 
 namespace {
 
-TLabel* Zeile(QWidget* eltern, const char* text, int x, int y, int b) {
-    return new TLabel(eltern, QString::fromUtf8(text), x, y, b, 13, true);
+TLabel* Zeile(QWidget* eltern, const QString& text, int x, int y, int b) {
+    return new TLabel(eltern, text, x, y, b, 13, true);
 }
 
 void Faerbe(QLabel* label, const QColor& farbe) {
@@ -44,31 +45,32 @@ TInfoBox::TInfoBox(Plattform& p, QWidget* eltern)
     ProgramIcon = new QLabel(MainPanel);
     ProgramIcon->setGeometry(20, 10, 32, 32);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
+    ProgramIcon->setAccessibleName(Tx(Ft::Programmsymbol));
 
     ProgramName = new TLabel(MainPanel, QStringLiteral("Programmname"), 70, 8, 170, 16, true);
     ProgramName->setFont(DialogSchrift(13, true));
     Faerbe(ProgramName, QColor(0, 0, 128));
-    Version = Zeile(MainPanel, "Version :", 70, 30, 170);
+    Version = Zeile(MainPanel, Tx(Ft::Version, QString()).trimmed(), 70, 30, 170);
 
     Bevel2 = new TBevel(MainPanel);
     Bevel2->setGeometry(13, 70, 234, 5);
 
-    Copyright = Zeile(MainPanel, Hersteller::Copyright, 15, 77, 200);
-    Copyright->setToolTip(QString::fromUtf8(Hersteller::Lizenz));
-    Copyright->setAccessibleDescription(QString::fromUtf8(Hersteller::Lizenz));
-    Strasse = Zeile(MainPanel, Hersteller::Strasse, 70, 92, 170);
-    Ort = Zeile(MainPanel, Hersteller::Ort, 70, 107, 170);
-    Telefon = Zeile(MainPanel, Hersteller::Telefon, 70, 122, 170);
+    Copyright = Zeile(MainPanel, QString::fromUtf8(Hersteller::Copyright), 15, 77, 200);
+    Copyright->setToolTip(Tx(Ft::Lizenz));
+    Copyright->setAccessibleDescription(Tx(Ft::Lizenz));
+    Strasse = Zeile(MainPanel, QString::fromUtf8(Hersteller::Strasse), 70, 92, 170);
+    Ort = Zeile(MainPanel, QString::fromUtf8(Hersteller::Ort), 70, 107, 170);
+    Telefon =
+        Zeile(MainPanel, Tx(Ft::Telefon, QString::fromUtf8(Hersteller::Telefon)), 70, 122, 170);
 
-    EMail = new TLabel(MainPanel, QStringLiteral("EMail :"), 70, 145, 32, 13);
+    EMail = new TLabel(MainPanel, Tx(Ft::EMail), 70, 145, 32, 13);
     EMailAdresse = Verweis(MainPanel, Hersteller::EMail, 107, 145, 142);
     EMailAdresse->OnClick = [this] { EMailAdresseClick(); };
-    EMailAdresse->setAccessibleDescription(QStringLiteral("Link: neue E-Mail an den Hersteller"));
-    Hompage = new TLabel(MainPanel, QStringLiteral("Homepage :"), 70, 160, 58, 13);
+    EMailAdresse->setAccessibleDescription(Tx(Ft::LinkEMail));
+    Hompage = new TLabel(MainPanel, Tx(Ft::Homepage), 70, 160, 58, 13);
     Homepageadresse = Verweis(MainPanel, Hersteller::HomepageText, 130, 160, 116);
     Homepageadresse->OnClick = [this] { HomepageadresseClick(); };
-    Homepageadresse->setAccessibleDescription(QStringLiteral("Link: Webseite des Herstellers"));
+    Homepageadresse->setAccessibleDescription(Tx(Ft::LinkHomepage));
 
     Bevel1 = new TBevel(MainPanel);
     Bevel1->setGeometry(13, 182, 234, 5);
@@ -94,8 +96,8 @@ void TInfoBox::reject() {
 bool TInfoBoxDlg::Execute(Plattform& p, QWidget* eltern) {
     auto box = std::make_unique<TInfoBox>(p, eltern);
     box->ProgramName->setText(ProgramName);
-    box->Version->setText(QStringLiteral("Version : ") + Version);
-    box->setWindowTitle(QStringLiteral("Info über ") + ProgramName);
+    box->Version->setText(Tx(Ft::Version, Version));
+    box->setWindowTitle(Tx(Ft::TitelInfo, ProgramName));
     box->move(Left, Top);
     box->ProgramIcon->setPixmap(ProgrammIcon().pixmap(32, 32));
     return p.ZeigeModal(*box) == ModalResult::Ok;

@@ -2,6 +2,7 @@
 #include "dialogs/Optionenform.h"
 
 #include "dialogs/Dateiwahl.h"
+#include "platform/Texte.h"
 
 #include "dialogs/RegelnForm.h"
 #include "display/Bilder.h"
@@ -46,7 +47,7 @@ QLineEdit* NeuesEdit(QWidget* eltern, int x, int y) {
 TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), D(d),
       RegelDialog(regeln), P(p) {
-    setWindowTitle(QStringLiteral("Einstellungen Wu-Pe"));
+    setWindowTitle(Tx(Ft::TitelEinstellungen));
     RichteDialogEin(*this, 407, 233);
 
     OKButton = new TBitBtn(this, QStringLiteral("Übernehmen"), Glyphe("ok"), ModalResult::Ok);
@@ -71,8 +72,8 @@ TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, Q
     LadenButton->setGeometry(144, 200, 120, 25);
     LadenButton->OnClick = [this] { LadenButtonClick(); };
 
-    TurnierLaden.Titel = QStringLiteral("Tunier laden");
-    TurnierLaden.Filter = QStringLiteral("Turnierdateien (*.SAV)|*.SAV");
+    TurnierLaden.Titel = Tx(Ft::TitelTunierLaden);
+    TurnierLaden.Filter = Tx(Ft::Dateifilter);
     TurnierLaden.Erweiterung = QStringLiteral("SAV");
 
     QWidget* reihe[] = {OKButton,          AbbruchButton,
@@ -139,9 +140,9 @@ void TOptionenform::ErzeugeBedenkzeit() {
     ProSpiel->setEnabled(false);
     UpDown = new TUpDown(BZeit);
     UpDown->setGeometry(56, 61, 16, 20);
-    UpDown->Hoch->setAccessibleName(QStringLiteral("Sekunden erhöhen"));
-    UpDown->Runter->setAccessibleName(QStringLiteral("Sekunden verringern"));
-    SAnzahl->setAccessibleDescription(QStringLiteral("Sekunden"));
+    UpDown->Hoch->setAccessibleName(Tx(Ft::SekundenHoch));
+    UpDown->Runter->setAccessibleName(Tx(Ft::SekundenRunter));
+    SAnzahl->setAccessibleDescription(Tx(Ft::SekundenZahl));
     UpDown->setEnabled(false);
 }
 
@@ -166,7 +167,7 @@ void TOptionenform::FormShow() {
     ESpieler1->setText(AusRecord(Text(t.Name1)));
     if (t.Gegner == 0) {
         SetzeZeitEnabled(false);
-        ESpieler2->setText(QStringLiteral("Computer"));
+        ESpieler2->setText(Tx(Ft::NameComputer));
     } else {
         SetzeZeitEnabled(true);
         ESpieler2->setText(AusRecord(Text(t.Name2)));
@@ -197,14 +198,14 @@ void TOptionenform::FormShow() {
 void TOptionenform::RGegnerClick() {
     if (RGegner->ItemIndex() != 0) {
         SetzeZeitEnabled(true);
-        ESpieler1->setText(QStringLiteral("Spieler 1"));
-        ESpieler2->setText(QStringLiteral("Spieler 2"));
+        ESpieler1->setText(Tx(Ft::NameSpieler1));
+        ESpieler2->setText(Tx(Ft::NameSpieler2));
     } else {
         ProZug->setChecked(false);
         ProSpiel->setChecked(false);
         SetzeZeitEnabled(false);
-        ESpieler1->setText(QStringLiteral("Spieler"));
-        ESpieler2->setText(QStringLiteral("Computer"));
+        ESpieler1->setText(Tx(Ft::NameSpieler));
+        ESpieler2->setText(Tx(Ft::NameComputer));
         SAnzahl->setText(QStringLiteral("0"));
     }
 }

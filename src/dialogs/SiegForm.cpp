@@ -6,6 +6,7 @@
 #include "game/Turnierablauf.h"
 #include "platform/Plattform.h"
 #include "platform/Steuerelemente.h"
+#include "platform/Texte.h"
 #include "sound/Klang.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
         return static_cast<qint64>(
             duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     };
-    setWindowTitle(QStringLiteral("Siegerehrung"));
+    setWindowTitle(Tx(Ft::TitelSieg));
     RichteDialogEin(*this, 282, 163);
 
     Panel1 = new TPanel(this);
@@ -29,7 +30,7 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
 
     // Made in reading order, as screen readers go through them: the heading,
     // the winner, the question.
-    Label1 = new TLabel(Panel1, QStringLiteral("SIEGER IM LETZTEN SPIEL WAR"), 16, 16, 234, 16);
+    Label1 = new TLabel(Panel1, Tx(Ft::SiegerWar), 16, 16, 234, 16);
     Label1->setFont(DialogSchrift(13, true));
 
     SiegerName = new TLabel(Panel1, QStringLiteral("Name"), 7, 40, 250, 24, true);
@@ -39,17 +40,17 @@ TSiegForm::TSiegForm(Spieldaten& d, Klang& k, Plattform& p, QWidget* eltern)
     weiss.setColor(QPalette::WindowText, Qt::white);
     SiegerName->setPalette(weiss);
 
-    Label2 = new TLabel(Panel1, QStringLiteral("Soll es noch ein Spiel sein ?"), 42, 88, 166, 16);
+    Label2 = new TLabel(Panel1, Tx(Ft::NochEinSpiel), 42, 88, 166, 16);
     Label2->setFont(DialogSchrift(13));
 
     Bevel2 = new TBevel(Panel1);
     Bevel2->setGeometry(13, 70, 234, 5);
 
-    NaechstesSpielButton = new TBitBtn(this, QStringLiteral("&Ja"), Glyphe("ja"), ModalResult::Ja);
+    NaechstesSpielButton = new TBitBtn(this, Tx(Ft::Ja), Glyphe("ja"), ModalResult::Ja);
     NaechstesSpielButton->setGeometry(22, 128, 110, 25);
     NaechstesSpielButton->setDefault(true);
 
-    SpielEndeButton = new TBitBtn(this, QStringLiteral("&Nein"), Glyphe("nein"), ModalResult::Nein);
+    SpielEndeButton = new TBitBtn(this, Tx(Ft::Nein), Glyphe("nein"), ModalResult::Nein);
     SpielEndeButton->setGeometry(151, 128, 110, 25);
     SpielEndeButton->OnClick = [this] { SpielEndeButtonClick(); };
 

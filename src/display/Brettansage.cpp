@@ -3,6 +3,7 @@
 
 #include "game/Brettmarken.h"
 #include "game/Codepage.h"
+#include "lang/Fenstertexte.h"
 
 std::string FeldName(int feld) {
     if (feld < 1 || feld > 25) return "";
@@ -12,11 +13,11 @@ std::string FeldName(int feld) {
 std::string FeldAnsage(const Spieldaten& d, int feld) {
     if (feld < 1 || feld > 25) return "";
     const int stein = d.Turnier.Brett[feld];
-    std::string s = FeldName(feld) + (stein == 1   ? ", roter Stein"
-                                      : stein == 2 ? ", blauer Stein"
-                                                   : ", leer");
+    std::string s = FeldName(feld) + Wort(stein == 1   ? Ft::FeldRot
+                                          : stein == 2 ? Ft::FeldBlau
+                                                       : Ft::FeldLeer);
     const Marke m = Brettmarken(d).Feld[feld].Art;
-    if (m == Marke::Ziel || m == Marke::Tauschziel) s += ", Zugziel";
+    if (m == Marke::Ziel || m == Marke::Tauschziel) s += Wort(Ft::FeldZiel);
     if (m == Marke::TippVon) s += ", " + d.TextTippVon;
     if (m == Marke::TippNach) s += ", " + d.TextTippNach;
     return s;
@@ -24,8 +25,8 @@ std::string FeldAnsage(const Spieldaten& d, int feld) {
 
 std::string AmZugAnsage(const Spieldaten& d) {
     const TTurnier& t = d.Turnier;
-    if (t.AmZug == 1) return "Am Zug: " + Cp1252ZuUtf8(Text(t.Name1)) + " (rot)";
-    if (t.AmZug == 2) return "Am Zug: " + Cp1252ZuUtf8(Text(t.Name2)) + " (blau)";
+    if (t.AmZug == 1) return Fuelle(Wort(Ft::AmZugRot), {Cp1252ZuUtf8(Text(t.Name1))});
+    if (t.AmZug == 2) return Fuelle(Wort(Ft::AmZugBlau), {Cp1252ZuUtf8(Text(t.Name2))});
     return "";
 }
 
@@ -43,10 +44,6 @@ TZugstand ZugstandVon(const Spieldaten& d) {
 }
 
 namespace {
-
-const char* Farbe(int spieler) {
-    return spieler == 1 ? "Rot" : "Blau";
-}
 
 // The one move of `spieler` that leads from `a` to `b`, or {0, 0}.
 std::pair<int, int> Zug(const TZugstand& a, const TZugstand& b, int spieler) {
@@ -70,12 +67,11 @@ std::string Zugansage(const TZugstand& vorher, const Spieldaten& d) {
     if (vorher.Bekannt) {
         const auto [von, nach] = Zug(vorher, jetzt, vorher.AmZug);
         if (von)
-            satz(std::string(Farbe(vorher.AmZug)) + " zieht von " + FeldName(von) + " nach " +
-                 FeldName(nach) + ".");
+            satz(Fuelle(Wort(vorher.AmZug == 1 ? Ft::RotZieht : Ft::BlauZieht),
+                        {FeldName(von), FeldName(nach)}));
     }
     if (jetzt.Wahl && (jetzt.Wahl != vorher.Wahl || jetzt.Ziel != vorher.Ziel))
-        satz("Der Computer zieht von " + FeldName(jetzt.Wahl) + " nach " + FeldName(jetzt.Ziel) +
-             ".");
+        satz(Fuelle(Wort(Ft::ComputerZieht), {FeldName(jetzt.Wahl), FeldName(jetzt.Ziel)}));
     else if (!jetzt.Wahl && (jetzt.AmZug != vorher.AmZug || !s.empty()))
         satz(AmZugAnsage(d) + ".");
     return s;

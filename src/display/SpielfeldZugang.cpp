@@ -3,6 +3,7 @@
 
 #include "display/Brettansage.h"
 #include "game/Tabellen.h"
+#include "lang/Fenstertexte.h"
 
 #include <QWidget>
 
@@ -65,7 +66,7 @@ TSpielfeldZugang::~TSpielfeldZugang() {
 }
 
 QString TSpielfeldZugang::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return QStringLiteral("Spielbrett");
+    if (t == QAccessible::Name) return QString::fromStdString(Wort(Ft::Spielbrett));
     if (t == QAccessible::Description) return QString::fromStdString(AmZugAnsage(D));
     return QAccessibleWidget::text(t);
 }

@@ -11,14 +11,6 @@
 
 enum class LadeErgebnis { Ok, LesenFehlgeschlagen, FalscheDaten };
 
-// Message texts, UTF-8; each "\r" is a line break of the message box.
-inline constexpr const char* TextSpeicherFehler =
-    "Es ist ein Fehler beim Speichern der\r\rDatei aufgetreten !";
-inline constexpr const char* TextLadeFehler =
-    "Es ist ein Fehler beim Laden der\r\r      Datei aufgetreten !";
-inline constexpr const char* TextFalscheDaten =
-    "Die gewählte Datei enthält keine\r\r      gültigen Spieldaten !";
-
 // Checks a file's bytes; fills `ziel` only when the result is Ok. Fewer than
 // 168 bytes is a failed read; bytes after the first 168 are ignored.
 LadeErgebnis PruefeTurnierDaten(const unsigned char* daten, std::size_t laenge, TTurnier& ziel);

@@ -73,18 +73,6 @@ Zuganzeige ZuganzeigeVon(const TTurnier& t) {
     return z;
 }
 
-const char* AusgangText(Spielausgang a) {
-    switch (a) {
-    case Spielausgang::Heimfelder:
-        return "alle Heimfelder des Gegners besetzt";
-    case Spielausgang::KeinZug:
-        return "der Gegner kann nicht mehr ziehen";
-    case Spielausgang::Zeit:
-        return "die Bedenkzeit des Gegners ist abgelaufen";
-    }
-    return "";
-}
-
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger) {
     if (sieger == 1) return Text(t.Name1);
     return t.Gegner == 0 ? NameDesComputers : Text(t.Name2);

@@ -95,8 +95,6 @@ enum class Spielausgang : std::uint8_t {
     KeinZug,    // the other side cannot move
     Zeit,       // the other side's thinking time ran out
 };
-// The reason in words for screen readers, UTF-8.
-const char* AusgangText(Spielausgang a);
 
 // The winner as the victory dialog names him, in Windows-1252.
 std::string SiegerName(const TTurnier& t, std::uint8_t sieger);

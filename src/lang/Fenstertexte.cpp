@@ -38,6 +38,12 @@ Fenstertexte LiesFenstertexte(const std::string& pfad, const std::string& aktSpr
     return texte;
 }
 
+Fenstertexte StartFenstertexte(const std::string& pfad) {
+    const SprachEinstellung e = LiesSprachEinstellung(pfad);
+    if (e.ZuGross || !SichtbareSprachen(e.Vorhanden).Sichtbar) return DeutscheFenstertexte();
+    return LiesFenstertexte(pfad, e.Aktuell);
+}
+
 const std::string& Wort(Ft t) {
     return Aktuell()[static_cast<std::size_t>(t)];
 }
@@ -46,14 +52,14 @@ void SetzeFenstertexte(Fenstertexte texte) {
     Aktuell() = std::move(texte);
 }
 
-std::string Fuelle(std::string_view muster, std::initializer_list<std::string_view> werte) {
+std::string Fuelle(std::string_view muster, const std::vector<std::string>& werte) {
     std::string s;
     for (std::size_t i = 0; i < muster.size(); ++i) {
         const char c = i + 1 < muster.size() ? muster[i + 1] : '\0';
         const std::size_t n =
             c >= '1' && c <= '9' ? static_cast<std::size_t>(c - '1') : werte.size();
         if (muster[i] == '%' && n < werte.size()) {
-            s += *(werte.begin() + n);
+            s += werte[n];
             ++i;
         } else {
             s += muster[i];

@@ -10,9 +10,9 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class Ft : std::size_t {
     MenuOptionen,
@@ -205,10 +205,15 @@ Fenstertexte DeutscheFenstertexte();
 // missing section or key gives the German text.
 Fenstertexte LiesFenstertexte(const std::string& pfad, const std::string& aktSprache);
 
+// The texts of a start with this language file, before the window applies
+// a language: the file's current language when its language menu is
+// offered, else German.
+Fenstertexte StartFenstertexte(const std::string& pfad);
+
 // The texts shown now: German until a language is applied. Program-wide,
 // like the current language itself; read and set on the window's thread.
 const std::string& Wort(Ft t);
 void SetzeFenstertexte(Fenstertexte texte);
 
 // `muster` with "%1" .. "%9" replaced by the values in order.
-std::string Fuelle(std::string_view muster, std::initializer_list<std::string_view> werte);
+std::string Fuelle(std::string_view muster, const std::vector<std::string>& werte);

@@ -8,11 +8,6 @@
 #include <sstream>
 #include <vector>
 
-const char* const TextAnzeigeFehler =
-    "Eine der folgenden Systemanforderungen ist nicht erfüllt.\r\r- Bildschirmauflösung "
-    "mindestens 800x600 Pixel\r- Farbtiefe mindestens 16bit (Hi-Color)\r\rBitte Einstellungen "
-    "berichtigen und Programm neu starten.";
-
 bool AnzeigeGenuegt(int hoehe, double pixelVerhaeltnis, int bitsProPixel) {
     // The toolkit rounds the scaled size; rounding back gives the screen's.
     return std::lround(hoehe * pixelVerhaeltnis) >= 600 && bitsProPixel >= 16;

@@ -17,9 +17,6 @@ bool AnzeigeGenuegt(int hoehe, double pixelVerhaeltnis, int bitsProPixel);
 // The same for a screen of the toolkit.
 bool AnzeigeGenuegt(const QScreen& schirm);
 
-// The text shown when it is not.
-extern const char* const TextAnzeigeFehler;
-
 // True when `ordner` lies on an optical disc, judged from the mount table in
 // the format of /proc/self/mountinfo.
 bool LiegtAufCd(const std::string& mountinfo, const std::string& ordner);

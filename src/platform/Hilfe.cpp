@@ -3,6 +3,7 @@
 
 #include "lang/Hilfedokument.h"
 #include "platform/Plattform.h"
+#include "platform/Texte.h"
 
 #include <QDir>
 #include <QImage>
@@ -60,7 +61,6 @@ class HilfeBrowser : public QTextBrowser {
 QWidget* ErzeugeFenster(QWidget* eltern) {
     auto* w = new QWidget(eltern, Qt::Window);
     w->setObjectName("Hilfefenster");
-    w->setWindowTitle("Wu-Pe - Hilfe");
     // Closing the help never ends the program, and the window is kept for reuse.
     w->setAttribute(Qt::WA_QuitOnClose, false);
     w->resize(640, 600);
@@ -91,14 +91,15 @@ void ZeigeHilfefenster(const QString& hilfedatei, QWidget* eltern, const HilfeMe
     if (!pfad.empty() && !LiesHilfedatei(ordner.toStdString(), pfad, MaxHilfeseite)) pfad.clear();
     if (pfad.empty()) {
         QString name = QString::fromStdString(HilfedokumentName(hilfedatei.toStdString()));
-        QString text = "Die Hilfedatei\r\r" +
-                       QDir(ordner).filePath(name.isEmpty() ? hilfedatei : name) +
-                       "\r\rkonnte nicht gefunden werden.";
-        (meldung ? meldung : Fehlerbox)(text, "Fehler", std::nullopt);
+        const QString text =
+            Tx(Ft::HilfedateiFehlt, QDir(ordner).filePath(name.isEmpty() ? hilfedatei : name));
+        (meldung ? meldung : Fehlerbox)(text, Tx(Ft::Fehler), std::nullopt);
         return;
     }
 
     if (!fenster) fenster = ErzeugeFenster(eltern);
+    // Kept for reuse: its title follows the language chosen since.
+    fenster->setWindowTitle(Tx(Ft::TitelHilfe));
     auto* browser = fenster->findChild<HilfeBrowser*>("Hilfetext");
     browser->Ordner = ordner;
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(pfad));

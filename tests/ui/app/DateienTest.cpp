@@ -2,6 +2,7 @@
 // Saving and loading from the main menu, and what a load brings back.
 #include "Fixture.h"
 #include "files/Turnierdatei.h"
+#include "lang/Fenstertexte.h"
 #include "unit/files/Testdatensatz.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ TEST_F(Dateien, SpeichernHaeltDieUhrAnUndSchreibtDenDatensatz) {
     F->SaveGameClick();
     EXPECT_FALSE(F->Uhr.isActive());
     ASSERT_EQ(Meldungen.size(), 1u);
-    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8(TextSpeicherFehler));
+    EXPECT_EQ(Meldungen[0].Text, QString::fromStdString(Wort(Ft::SpeicherFehler)));
     EXPECT_EQ(Meldungen[0].Titel, "Fehler");
     EXPECT_FALSE(Meldungen[0].Ecke.has_value());
 }
@@ -89,7 +90,8 @@ TEST_F(Dateien, FehlerBeimLadenAendernNichts) {
     struct Fall {
         const char* datei;
         const char* text;
-    } faelle[] = {{"kurz.SAV", TextLadeFehler}, {"falsch.SAV", TextFalscheDaten}};
+    } faelle[] = {{"kurz.SAV", Wort(Ft::LadeFehler).c_str()},
+                  {"falsch.SAV", Wort(Ft::FalscheDaten).c_str()}};
     const TTurnier vorher = F->D.Turnier;
     for (const auto& f : faelle) {
         Meldungen.clear();

@@ -90,7 +90,7 @@ TEST_F(Sprachwahl, MaskeZeigtNurAngeboteneSprachen) {
     }
 }
 
-TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten) {
+TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueDialogeUndLeisten) {
     Sprachdatei("[Sprache]\r\nVorhanden=111111\r\nAktuell=Englisch\r\n\r\n");
     Erzeuge();
     F->Sprachstart();
@@ -113,9 +113,12 @@ TEST_F(Sprachwahl, EnglischBeimStartUebersetztMenueUndDialogeAberNichtDieLeisten
     // What a screen reader says on the points of a hint.
     EXPECT_EQ(F->D.TextTippVon, "Hint: from");
     EXPECT_EQ(F->D.TextTippNach, "Hint: to");
-    // Bars and the options menu stay German.
-    EXPECT_EQ(F->PRegeln->Caption, "Spielregeln : Klassisch");
-    EXPECT_EQ(F->TonAn->text(), "&Ton an");
+    // Bars, default names and the options menu follow as well.
+    EXPECT_EQ(F->PRegeln->Caption, "Rules: Classic");
+    EXPECT_EQ(F->TonAn->text(), "Sound &effects");
+    EXPECT_EQ(F->LSpieler1->text(), "Player");
+    EXPECT_EQ(F->LSpieler2->text(), "Computer");
+    EXPECT_EQ(Text(F->D.Turnier.Name1), "Player");
     // After the first settings dialog the back button takes the language's text.
     Antworten.push_back(Ergebnis(ModalResult::Ok));
     F->NewGameClick(true);

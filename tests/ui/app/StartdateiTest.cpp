@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "dialogs/Optionenform.h"
 #include "files/Turnierdatei.h"
+#include "lang/Fenstertexte.h"
 #include "unit/files/Testdatensatz.h"
 
 #include <QDir>
@@ -58,9 +59,9 @@ TEST_F(Startdatei, EineFalscheDateiMeldetWieTurnierLadenUndDannKommtDerDialog) {
     const struct {
         const char* datei;
         const char* text;
-    } faelle[] = {{"kurz.SAV", TextLadeFehler},
-                  {"fremd.SAV", TextFalscheDaten},
-                  {"fehlt.SAV", TextLadeFehler}};
+    } faelle[] = {{"kurz.SAV", Wort(Ft::LadeFehler).c_str()},
+                  {"fremd.SAV", Wort(Ft::FalscheDaten).c_str()},
+                  {"fehlt.SAV", Wort(Ft::LadeFehler).c_str()}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
         Erzeuge();

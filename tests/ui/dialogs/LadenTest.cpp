@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Einstellungen.h"
+#include "lang/Fenstertexte.h"
 
 #include "TempOrdner.h"
 #include "dialogs/Optionenform.h"
@@ -82,9 +83,9 @@ TEST(Laden, AFailedLoadReportsAndLeavesEverythingAsItWas) {
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"fehlt.SAV", QByteArray(), TextLadeFehler},
-        {"kurz.SAV", gueltig.left(167), TextLadeFehler},
-        {"fremd.SAV", kleinbuchstaben, TextFalscheDaten},
+        {"fehlt.SAV", QByteArray(), Wort(Ft::LadeFehler).c_str()},
+        {"kurz.SAV", gueltig.left(167), Wort(Ft::LadeFehler).c_str()},
+        {"fremd.SAV", kleinbuchstaben, Wort(Ft::FalscheDaten).c_str()},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);

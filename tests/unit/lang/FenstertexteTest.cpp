@@ -72,7 +72,7 @@ TEST(Fenstertexte, AeltereDateiZeigtDeutsch) {
 TEST(Fenstertexte, FuelleSetztWerteEinUndLaesstSieUnberuehrt) {
     struct Fall {
         std::string_view muster;
-        std::initializer_list<std::string_view> werte;
+        std::vector<std::string> werte;
         std::string erwartet;
     } faelle[] = {
         {"%1 Sek.", {"855"}, "855 Sek."},
