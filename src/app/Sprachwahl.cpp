@@ -18,8 +18,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QToolButton>
 #include <QMenu>
+#include <QToolButton>
 #include <array>
 
 namespace {
