@@ -229,11 +229,15 @@ void Uebersetze(QLabel* zeit) {
     zeit->setText(Tx(Ft::Sekunden, text.left(ende)));
 }
 
-// A name of the record that is still the default of the language shown
-// before becomes the default of the new one.
+// A name of the record that is still a default, the built-in German one or
+// that of the language shown before, becomes the default of the new one.
 template <std::size_t N>
-void ErsetzeVorgabe(TShortString<N>& name, const std::string& alt, const std::string& neu) {
-    if (Text(name) == Utf8ZuCp1252(alt)) Setze(name, Utf8ZuCp1252(neu));
+void ErsetzeVorgabe(TShortString<N>& name, Ft vorgabe, const std::string& alt) {
+    const std::string jetzt = Text(name);
+    if (jetzt == Utf8ZuCp1252(alt) ||
+        jetzt ==
+            Utf8ZuCp1252(std::string(Fensterzeilen[static_cast<std::size_t>(vorgabe)].Vorgabe)))
+        Setze(name, Utf8ZuCp1252(Wort(vorgabe)));
 }
 
 } // namespace
@@ -261,8 +265,8 @@ void TMainform::ZeigeFenstertexte(bool vorDemTurnier, const std::string& alterSp
     Uebersetze(Sek1);
     Uebersetze(sek2);
     if (vorDemTurnier) {
-        ErsetzeVorgabe(D.Turnier.Name1, alterSpieler, Wort(Ft::NameSpieler));
-        ErsetzeVorgabe(D.Turnier.Name2, alterComputer, Wort(Ft::NameComputer));
+        ErsetzeVorgabe(D.Turnier.Name1, Ft::NameSpieler, alterSpieler);
+        ErsetzeVorgabe(D.Turnier.Name2, Ft::NameComputer, alterComputer);
         LSpieler1->setText(QString::fromStdString(Cp1252ZuUtf8(Text(D.Turnier.Name1))));
         LSpieler2->setText(QString::fromStdString(Cp1252ZuUtf8(Text(D.Turnier.Name2))));
     }
