@@ -515,12 +515,12 @@ class Test:
             programm.beende()
         shutil.rmtree(self.wurzel, ignore_errors=True)
 
-    def einstellungen(self, p, was="settings dialog"):
-        x, y, b, h = p.warte_auf_dialog("^Einstellungen Wu-Pe", was)
+    def einstellungen(self, p, was="settings dialog", titel="^Einstellungen Wu-Pe"):
+        x, y, b, h = p.warte_auf_dialog(titel, was)
         return lambda knopf: klick(x + EINSTELLUNGEN[knopf][0], y + EINSTELLUNGEN[knopf][1])
 
-    def dialog_links(self, bild):
-        x, y, _, _ = fenster("^Einstellungen Wu-Pe")[0][1:]
+    def dialog_links(self, bild, titel="^Einstellungen Wu-Pe"):
+        x, y, _, _ = fenster(titel)[0][1:]
         return bild.ausschnitt(x + EINSTELLUNGEN_LINKS[0], y + EINSTELLUNGEN_LINKS[1], *EINSTELLUNGEN_LINKS[2:])
 
     def menueleiste(self, p, bild):
@@ -739,24 +739,24 @@ class Test:
             time.sleep(0.2)
 
         p.menue(0, "Neues Turnier", SPIEL_MENUE)
-        knopf = self.einstellungen(p, "settings dialog in English")
-        englisch_dialog = self.dialog_links(self.schirm.foto())
+        knopf = self.einstellungen(p, "settings dialog in English", ENGLISCHER_TITEL)
+        englisch_dialog = self.dialog_links(self.schirm.foto(), ENGLISCHER_TITEL)
         anders = englisch_dialog != deutsch_dialog
         was, erwartet = "settings dialog in English", "groups differ from German"
         self.bericht.pruefe(was, erwartet, "differ" if anders else "same", anders, self.schirm.foto())
         knopf("rechts")
-        p.warte_weg("^Einstellungen Wu-Pe", "settings dialog after its back button")
+        p.warte_weg(ENGLISCHER_TITEL, "settings dialog after its back button")
         p.menue(0, "Beenden", SPIEL_MENUE)
         p.warte_auf_ende("quitting in English")
 
         p = self.starte(ordner)
-        knopf = self.einstellungen(p, "settings dialog after restart")
+        knopf = self.einstellungen(p, "settings dialog after restart", ENGLISCHER_TITEL)
         bild = self.schirm.foto()
-        gleich = self.dialog_links(bild) == englisch_dialog
+        gleich = self.dialog_links(bild, ENGLISCHER_TITEL) == englisch_dialog
         was, erwartet = "restart keeps English", "dialog as in English"
         self.bericht.pruefe(was, erwartet, "same" if gleich else "different", gleich, bild)
         knopf("uebernehmen")
-        p.warte_weg("^Einstellungen Wu-Pe", "settings dialog")
+        p.warte_weg(ENGLISCHER_TITEL, "settings dialog")
         gut, gesehen, bild = warte(menue_anders(englisch_menue, True), 5)
         self.bericht.pruefe("menu bar after restart", "English as before", gesehen, gut, bild)
 
@@ -774,6 +774,10 @@ class Test:
         p.warte_weg("^Einstellungen Wu-Pe", "settings dialog after its back button")
         p.menue(0, "Beenden", SPIEL_MENUE)
         p.warte_auf_ende("quitting in German")
+
+
+# The settings dialog's title once English is chosen.
+ENGLISCHER_TITEL = "^Wu-Pe settings$"
 
 
 def aktuell(ini):

@@ -196,7 +196,7 @@ class Rundgang : public HauptfensterTest {
         }
         Merke("load dialog of the settings", F->Optionenform->TurnierLaden.Titel);
         Merke("load dialog of the settings", F->Optionenform->TurnierLaden.Filter);
-        EXPECT_GE(Meldungen.size(), 6u);
+        EXPECT_EQ(Meldungen.size(), umschalten ? 5u : 6u);
     }
 };
 
