@@ -43,14 +43,23 @@ def zuege(brett):
     return liste
 
 
-def wahl(brett, zufall):
-    """Onto a home point of player 2 from outside first, else forward, leaving his own home
-    first (so that neither side blocks the other for ever), else anything."""
+def nach_dem_zug(brett, zug):
+    felder = list(brett.replace("/", ""))
+    felder[zug[0] - 1], felder[zug[1] - 1] = ".", "1"
+    return "".join(felder)
+
+
+def wahl(brett, zufall, erreicht):
+    """A position not reached before first (the computer's answers are drawn by chance, and a
+    fixed preference can meet them in a cycle), then onto a home point of player 2 from
+    outside, else forward, leaving his own home first (so that neither side blocks the other
+    for ever), else anything."""
 
     def wert(zug):
         von, nach = zug
         vorwaerts = zeile_spalte(nach)[0] < zeile_spalte(von)[0]
-        return (nach in ZIEL and von not in ZIEL, vorwaerts, von in HEIM, zufall.random())
+        neu = nach_dem_zug(brett, zug) not in erreicht
+        return (neu, nach in ZIEL and von not in ZIEL, vorwaerts, von in HEIM, zufall.random())
 
     liste = zuege(brett)
     return max(liste, key=wert) if liste else None
@@ -85,7 +94,7 @@ class Tastatur(Test):
         self.bericht.pruefe(was, "frame", "frame" if gut else gesehen, gut, bild)
 
         zufall = random.Random(7)
-        cursor, zuganzahl, erster = 1, 0, True
+        cursor, zuganzahl, erster, erreicht = 1, 0, True, set()
         while True:
             # Player 1's turn: no marker on the board and his colour bar lit,
             # or the victory dialog.
@@ -101,9 +110,10 @@ class Tastatur(Test):
             self.bericht.muss(f"move {zuganzahl + 1}: player 1 to move", "a plain board", brett, gut, bild, leise=True)
             if brett == "victory dialog":
                 break
-            zug = wahl(brett, zufall)
+            zug = wahl(brett, zufall, erreicht)
             self.bericht.muss(f"move {zuganzahl + 1}: a legal step", "one", brett, zug is not None, bild)
             von, nach = zug
+            erreicht.add(nach_dem_zug(brett, zug))
             if erster:
                 # The first key brings up the frame where the cursor stands.
                 self.taste(p, "Up")
