@@ -5,6 +5,7 @@
 #include "game/Tabellen.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -26,11 +27,16 @@ Spieldaten VollesBrett() {
 }
 
 void BM_SpielfeldPaint(benchmark::State& state) {
-    Bilder b = Bilder::Laden(int(state.range(0)));
+    const Bilder b = Bilder::Laden(int(state.range(0)));
     const Spieldaten d = VollesBrett();
+    // The window's buffer: a picture of the board's size that outlives the paints.
+    QImage fenster(b.Original.size(), QImage::Format_RGB32);
+    fenster.setDevicePixelRatio(b.Original.devicePixelRatio());
     for (auto _ : state) {
-        SpielfeldPaint(b, d);
-        benchmark::DoNotOptimize(b.Kopie.constBits());
+        QPainter p(&fenster);
+        SpielfeldPaint(p, b, d);
+        p.end();
+        benchmark::DoNotOptimize(fenster.constBits());
     }
 }
 BENCHMARK(BM_SpielfeldPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

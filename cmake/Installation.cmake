@@ -43,6 +43,12 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${WUPE_DATEN_DIR}
         REGEX "/assets/icons$" EXCLUDE
         PATTERN "*.py" EXCLUDE)
 
+# The board and the stones drawn at build time, which spare the first start
+# drawing them.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/run/kunst/ DESTINATION ${WUPE_DATEN_DIR}/kunst
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+        PATTERN ".gezeichnet" EXCLUDE)
+
 # The launcher finds the program and the data relative to its own place.
 file(RELATIVE_PATH WUPE_STARTER_DATEN ${CMAKE_INSTALL_PREFIX}/${WUPE_STARTER_DIR}
      ${CMAKE_INSTALL_PREFIX}/${WUPE_DATEN_DIR})

@@ -58,8 +58,10 @@ QAction* Mit(QAction* a, const QKeySequence& taste) {
 TMainform::TMainform(Plattform& plattform, Klang& klang, bool nachDemZeigen)
     : Spieler(Saat()), Ablauf(D, {}, Spieler.Tippgeber()), K(klang),
       B(Bilder::Laden(qRound(qApp->devicePixelRatio()))),
-      RegelnForm([this] { return std::make_unique<TRegelnForm>(D, this); }),
-      Optionenform([this] { return std::make_unique<TOptionenform>(D, *RegelnForm, P, this); }),
+      RegelnForm([this] { return std::make_unique<TRegelnForm>(D, this); }), Optionenform([this] {
+          return std::make_unique<TOptionenform>(
+              D, [this]() -> TRegelnForm& { return *RegelnForm; }, P, this);
+      }),
       SiegForm([this] { return std::make_unique<TSiegForm>(D, K, P, this); }), Aussen_(plattform),
       GeraetSpaeter_(nachDemZeigen) {
     VerbindeDienste();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Komponenten.h"
 
+#include "display/Spielfeld.h"
 #include "game/Brettmarken.h"
 
 #include <QAccessible>
@@ -55,7 +56,10 @@ TSpielfeld::TSpielfeld(QWidget* eltern) : QWidget(eltern) {
 // readers hear of it.
 void TSpielfeld::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, Sichtbar);
+    if (Bilder_)
+        SpielfeldPaint(p, *Bilder_, Gezeigt_);
+    else
+        p.fillRect(rect(), Qt::black);
     if (FokusSichtbar()) {
         // Over the board's black edge, in the desktop's highlight colour
         // with a white line inside it.
@@ -66,6 +70,16 @@ void TSpielfeld::paintEvent(QPaintEvent*) {
     }
     if (Daten && !(AnsageWartet && AnsageWartet()))
         MeldeBrettAenderungen(this, *Daten, Gemeldet, Ansage);
+}
+
+void TSpielfeld::Zeige(const Bilder& b, const Spielstand& s) {
+    Bilder_ = &b;
+    Gezeigt_ = s;
+    update();
+}
+
+QImage TSpielfeld::Sichtbar() const {
+    return Bilder_ ? GemaltesBrett(*Bilder_, Gezeigt_) : QImage();
 }
 
 bool TSpielfeld::FokusSichtbar() const {

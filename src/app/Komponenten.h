@@ -4,6 +4,7 @@
 // that shows the board.
 #pragma once
 
+#include "display/Bilder.h"
 #include "display/SpielfeldZugang.h"
 
 #include <QFrame>
@@ -27,8 +28,13 @@ class TSpielfeld : public QWidget {
     Q_OBJECT
   public:
     explicit TSpielfeld(QWidget* eltern);
-    // What the player sees: the finished board picture.
-    QImage Sichtbar;
+    // Shows the state as it is now, drawn from `b`, which must outlive the
+    // board. The state is kept, so a repaint before the next call shows the
+    // same picture; the board is drawn into the window's own buffer at each
+    // paint, which costs less than keeping a composed copy of it.
+    void Zeige(const Bilder& b, const Spielstand& s);
+    // What the player sees: the board as it is painted now.
+    QImage Sichtbar() const;
     // The state the picture shows, for screen readers; unset, the board
     // is only a picture to them.
     const Spieldaten* Daten = nullptr;
@@ -55,4 +61,6 @@ class TSpielfeld : public QWidget {
 
   private:
     TBrettStand Gemeldet;
+    const Bilder* Bilder_ = nullptr;
+    Spielstand Gezeigt_;
 };

@@ -7,7 +7,6 @@
 #include "dialogs/Dateiwahl.h"
 #include "dialogs/Optionenform.h"
 #include "dialogs/SiegForm.h"
-#include "display/Spielfeld.h"
 #include "game/Codepage.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Texte.h"
@@ -139,10 +138,5 @@ void TMainform::UhrTimer() {
 }
 
 void TMainform::SpielfeldPaint() {
-    // The shown picture lets go of the board first, so that painting does
-    // not copy the board once more.
-    Spielfeld->Sichtbar = QImage();
-    ::SpielfeldPaint(B, D);
-    Spielfeld->Sichtbar = B.Kopie;
-    Spielfeld->update();
+    Spielfeld->Zeige(B, D);
 }

@@ -45,8 +45,13 @@ QLineEdit* NeuesEdit(QWidget* eltern, int x, int y) {
 } // namespace
 
 TOptionenform::TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, QWidget* eltern)
+    : TOptionenform(
+          d, [&regeln]() -> TRegelnForm& { return regeln; }, p, eltern) {}
+
+TOptionenform::TOptionenform(Spieldaten& d, std::function<TRegelnForm&()> regeln, Plattform& p,
+                             QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), D(d),
-      RegelDialog(regeln), P(p) {
+      RegelDialog(std::move(regeln)), P(p) {
     setWindowTitle(Tx(Ft::TitelEinstellungen));
     RichteDialogEin(*this, 407, 233);
 
@@ -248,10 +253,11 @@ void TOptionenform::UpDownClick(bool hoch) {
 
 void TOptionenform::RRegelnClick() {
     if (RRegeln->ItemIndex() != 2) return;
-    P.ZeigeModal(RegelDialog);
-    const bool s = RegelDialog.SCheck->isChecked();
-    const bool w = RegelDialog.WCheck->isChecked();
-    const bool t = RegelDialog.TCheck->isChecked();
+    TRegelnForm& regeln = RegelDialog();
+    P.ZeigeModal(regeln);
+    const bool s = regeln.SCheck->isChecked();
+    const bool w = regeln.WCheck->isChecked();
+    const bool t = regeln.TCheck->isChecked();
     if (!s && !w && !t)
         RRegeln->SetzeItemIndex(0);
     else if (s && w && t)
@@ -273,12 +279,14 @@ void TOptionenform::OKButtonClick() {
         t.Regel = 1;
         t.ErlaubtSenkrecht = t.ErlaubtWaagerecht = t.ErlaubtTausch = 1;
         break;
-    case 2:
+    case 2: {
         t.Regel = 2;
-        t.ErlaubtSenkrecht = RegelDialog.SCheck->isChecked() ? 1 : 0;
-        t.ErlaubtWaagerecht = RegelDialog.WCheck->isChecked() ? 1 : 0;
-        t.ErlaubtTausch = RegelDialog.TCheck->isChecked() ? 1 : 0;
+        const TRegelnForm& regeln = RegelDialog();
+        t.ErlaubtSenkrecht = regeln.SCheck->isChecked() ? 1 : 0;
+        t.ErlaubtWaagerecht = regeln.WCheck->isChecked() ? 1 : 0;
+        t.ErlaubtTausch = regeln.TCheck->isChecked() ? 1 : 0;
         break;
+    }
     default: // nothing chosen: the record keeps its rules
         break;
     }

@@ -7,6 +7,7 @@
 #include "platform/Plattform.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -25,6 +26,10 @@ class TOptionenform : public QDialog {
     // Reads the tournament when shown and writes it only when confirmed;
     // the values it begins with are set by Einstellungsvorgaben.
     TOptionenform(Spieldaten& d, TRegelnForm& regeln, Plattform& p, QWidget* eltern = nullptr);
+    // The rule selection dialog is asked for when it is first needed (the
+    // custom rules chosen), so that the first showing does not make it.
+    TOptionenform(Spieldaten& d, std::function<TRegelnForm&()> regeln, Plattform& p,
+                  QWidget* eltern = nullptr);
 
     TBitBtn* OKButton;
     TBitBtn* AbbruchButton;
@@ -72,6 +77,6 @@ class TOptionenform : public QDialog {
     void SetzeZeitEnabled(bool an);
 
     Spieldaten& D;
-    TRegelnForm& RegelDialog;
+    std::function<TRegelnForm&()> RegelDialog;
     Plattform& P;
 };

@@ -59,14 +59,8 @@ Bilder Bilder::Laden(int faktor) {
     faktor = std::clamp(faktor, 1, 2);
     Bilder b;
     b.Original = GespeichertesBrett(faktor);
-    b.Kopie = b.Original.copy();
-    const auto stein = [faktor](int spieler) {
-        return GespeichertesBild(spieler == 1 ? "rstein" : "bstein", {56, 56},
-                                 QImage::Format_ARGB32_Premultiplied, faktor,
-                                 [=] { return MitSchluesselfarbe(KunstStein(spieler, faktor)); });
-    };
-    b.RStein = stein(1);
-    b.BStein = stein(2);
+    b.RStein = GespeicherterStein(1, faktor);
+    b.BStein = GespeicherterStein(2, faktor);
     b.kr1 = KunstMarker("kr1", faktor);
     b.kr2 = MitSchluesselfarbe(KunstMarker("kr2", faktor));
     b.kr3 = KunstMarker("kr3", faktor);

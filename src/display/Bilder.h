@@ -7,11 +7,10 @@
 #include <QPixmap>
 
 struct Bilder {
-    QImage Original, Kopie, RStein, BStein, kr1, kr2, kr3, kb1, kb2, kb3, Tastatur, SFarbe1,
-        SFarbe2;
+    QImage Original, RStein, BStein, kr1, kr2, kr3, kb1, kb2, kb3, Tastatur, SFarbe1, SFarbe2;
     // Every picture drawn at `faktor` device pixels per logical pixel (1, or 2
     // for high-DPI screens; other values are clamped), with transparency
-    // applied. Kopie starts as a copy of Original (420 x 422 logical).
+    // applied. Original, the empty board, is 420 x 422 logical pixels.
     static Bilder Laden(int faktor = 1);
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/Brettspeicher.h"
 
+#include "display/Bilder.h"
 #include "display/Kunst.h"
 #include "files/Kunstspeicher.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -38,6 +40,14 @@ Ort OrtFuer(const char* name, int faktor) {
             altlast.toStdString()};
 }
 
+// The data folder's pictures lie in "kunst" in the working folder, beside
+// the program's other data files.
+std::string VorgezeichnetOrdner() {
+    std::error_code ec;
+    const std::filesystem::path hier = std::filesystem::current_path(ec);
+    return ec || hier.empty() ? std::string() : (hier / "kunst").native();
+}
+
 Kunstform FormVon(const QImage& bild, int faktor) {
     return {std::uint32_t(bild.width()), std::uint32_t(bild.height()),
             std::uint32_t(bild.bytesPerLine()), std::uint32_t(bild.format()),
@@ -48,15 +58,21 @@ Kunstform FormVon(const QImage& bild, int faktor) {
 
 QImage GespeichertesBild(const char* name, QSize logisch, QImage::Format format, int faktor,
                          const std::function<QImage()>& zeichne) {
-    const Ort ort = qGuiApp ? OrtFuer(name, faktor) : Ort{};
-    if (ort.ordner.empty()) return zeichne();
     QImage bild(logisch * faktor, format);
     if (bild.isNull()) return zeichne();
     bild.setDevicePixelRatio(faktor);
     const Kunstform form = FormVon(bild, faktor);
-    if (LiesKunst(ort.ordner, ort.name, form,
-                  {reinterpret_cast<std::byte*>(bild.bits()), std::size_t(bild.sizeInBytes())}))
+    const std::span<std::byte> pixel{reinterpret_cast<std::byte*>(bild.bits()),
+                                     std::size_t(bild.sizeInBytes())};
+    if (const std::string daten = VorgezeichnetOrdner();
+        !daten.empty() && LiesKunst(daten, VorgezeichneterName(name, faktor), form, pixel))
         return bild;
+    const Ort ort = qGuiApp ? OrtFuer(name, faktor) : Ort{};
+    if (ort.ordner.empty()) {
+        bild = QImage();
+        return zeichne();
+    }
+    if (LiesKunst(ort.ordner, ort.name, form, pixel)) return bild;
     const QSize groesse = bild.size();
     const qsizetype zeile = bild.bytesPerLine();
     bild = QImage(); // one copy of the picture at a time
@@ -84,7 +100,61 @@ void WarteAufGespeicherteBilder() {
     for (auto& f : offen) f.wait();
 }
 
+namespace {
+
+// The pictures drawn ahead: name, logical size, format and drawing.
+struct Vorgezeichnet {
+    const char* name;
+    QSize logisch;
+    QImage::Format format;
+    QImage (*zeichne)(int faktor);
+};
+
+const Vorgezeichnet Vorgezeichnete[] = {
+    {"brett", {420, 422}, QImage::Format_RGB32, KunstOriginal},
+    {"rstein",
+     {56, 56},
+     QImage::Format_ARGB32_Premultiplied,
+     [](int faktor) { return MitSchluesselfarbe(KunstStein(1, faktor)); }},
+    {"bstein",
+     {56, 56},
+     QImage::Format_ARGB32_Premultiplied,
+     [](int faktor) { return MitSchluesselfarbe(KunstStein(2, faktor)); }},
+};
+
+QImage Gespeichert(const Vorgezeichnet& v, int faktor) {
+    return GespeichertesBild(v.name, v.logisch, v.format, faktor,
+                             [&v, faktor] { return v.zeichne(faktor); });
+}
+
+} // namespace
+
 QImage GespeichertesBrett(int faktor) {
-    return GespeichertesBild("brett", {420, 422}, QImage::Format_RGB32, faktor,
-                             [faktor] { return KunstOriginal(faktor); });
+    return Gespeichert(Vorgezeichnete[0], faktor);
+}
+
+QImage GespeicherterStein(int spieler, int faktor) {
+    return Gespeichert(Vorgezeichnete[spieler == 1 ? 1 : 2], faktor);
+}
+
+std::string VorgezeichneterName(const char* name, int faktor) {
+    return std::string(name) + std::to_string(faktor) + "-" WUPE_KUNSTSTAND ".bild";
+}
+
+bool SchreibeVorgezeichnet(const std::string& ordner) {
+    bool gut = true;
+    for (const Vorgezeichnet& v : Vorgezeichnete)
+        for (int faktor : {1, 2}) {
+            const QImage bild = v.zeichne(faktor);
+            const bool passt = bild.size() == v.logisch * faktor && bild.format() == v.format;
+            // Older versions' files go, so that the folder holds one set.
+            gut = passt &&
+                  SchreibeKunst(ordner, VorgezeichneterName(v.name, faktor),
+                                std::string(v.name) + std::to_string(faktor) + "-",
+                                FormVon(bild, faktor),
+                                {reinterpret_cast<const std::byte*>(bild.constBits()),
+                                 std::size_t(bild.sizeInBytes())}) &&
+                  gut;
+        }
+    return gut;
 }

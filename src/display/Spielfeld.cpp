@@ -5,7 +5,6 @@
 #include "game/Tabellen.h"
 
 #include <QPainter>
-#include <cstring>
 
 namespace {
 
@@ -18,20 +17,13 @@ void Markiere(QPainter& p, const QImage& bild, int feld) {
     if (AufBrett(feld)) p.drawImage(QPoint(FeldPos[feld].X + 21, FeldPos[feld].Y + 21), bild);
 }
 
-// The Kopie keeps its own buffer; each paint starts from a plain copy of the
-// empty board, so nothing of an earlier picture survives.
-void LeeresBrett(Bilder& b) {
-    const QImage& o = b.Original;
-    if (o.isNull()) {
-        if (b.Kopie.size() != QSize(420, 422)) b.Kopie = QImage(420, 422, QImage::Format_RGB32);
-        b.Kopie.fill(Qt::black);
-        return;
-    }
-    if (b.Kopie.size() != o.size() || b.Kopie.format() != o.format() ||
-        b.Kopie.bytesPerLine() != o.bytesPerLine())
-        b.Kopie = QImage(o.size(), o.format());
-    b.Kopie.setDevicePixelRatio(o.devicePixelRatio());
-    std::memcpy(b.Kopie.bits(), o.constBits(), std::size_t(o.sizeInBytes()));
+// The empty board covers everything drawn before; without a picture the
+// board is black.
+void LeeresBrett(QPainter& p, const Bilder& b) {
+    if (b.Original.isNull())
+        p.fillRect(QRect(0, 0, 420, 422), Qt::black);
+    else
+        p.drawImage(QPoint(0, 0), b.Original);
 }
 
 // A hint is a ring around the point in the player's colour, outside the
@@ -73,10 +65,9 @@ const QImage* Markenbild(const Bilder& b, const TFeldmarke& m) {
 
 } // namespace
 
-void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
-    LeeresBrett(b);
-    const TTurnier& t = d.Turnier;
-    QPainter p(&b.Kopie);
+void SpielfeldPaint(QPainter& p, const Bilder& b, const Spielstand& s) {
+    LeeresBrett(p, b);
+    const TTurnier& t = s.Turnier;
     for (int n = 1; n <= 25; ++n) {
         const QPoint ecke(FeldPos[n].X, FeldPos[n].Y);
         if (t.Brett[n] == 1)
@@ -84,7 +75,7 @@ void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
         else if (t.Brett[n] == 2)
             p.drawImage(ecke, b.BStein);
     }
-    const TBrettmarken marken = Brettmarken(d);
+    const TBrettmarken marken = Brettmarken(s);
     for (int n = 1; n <= 25; ++n) {
         const TFeldmarke& m = marken.Feld[n];
         if (m.Art == Marke::TippVon || m.Art == Marke::TippNach)
@@ -94,4 +85,14 @@ void SpielfeldPaint(Bilder& b, const Spieldaten& d) {
     }
     if (AufBrett(marken.Rahmen))
         p.drawImage(QPoint(FeldPos[marken.Rahmen].X - 7, FeldPos[marken.Rahmen].Y - 7), b.Tastatur);
+}
+
+QImage GemaltesBrett(const Bilder& b, const Spielstand& s) {
+    const QImage& o = b.Original;
+    QImage bild =
+        o.isNull() ? QImage(420, 422, QImage::Format_RGB32) : QImage(o.size(), o.format());
+    if (!o.isNull()) bild.setDevicePixelRatio(o.devicePixelRatio());
+    QPainter p(&bild);
+    SpielfeldPaint(p, b, s);
+    return bild;
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Hostile files and limits on the real program: a music file the
 synthesiser cannot play, a help picture that is a pipe, saving under a file
-size limit, an art cache with links, garbage and pipes in it. The window
+size limit, an art cache and the data folder's drawn art with links, garbage
+and pipes in them. The window
 keeps answering, the usual message appears, and the program ends cleanly.
 
     feindlich_test.py --programm build/src/app/wupe --daten build/run --ablage DIR
@@ -119,17 +120,24 @@ class Feindlich(Test):
         p.warte_auf_ende('"Beenden" after the failed save')
 
 
-    def brett_mit_speicher(self, name, lege=None):
+    def brett_mit_speicher(self, name, lege=None, kunst=None):
         """Starts the program with a cache folder of its own, in which lege(folder)
-        has put what it likes, and returns the board's pixels and the folder."""
+        has put what it likes, and returns the board's pixels and the folder.
+        The data folder's drawn art is taken away, so that the cache is used,
+        unless kunst(folder) is given: that may do with it what it likes."""
         speicher = self.wurzel / f"cache-{name}"
         (speicher / "wupe").mkdir(parents=True)
         if lege:
             lege(speicher / "wupe")
+        ordner = self.neuer_ordner(f"kunst-{name}")
+        if kunst:
+            kunst(ordner / "kunst")
+        else:
+            shutil.rmtree(ordner / "kunst", ignore_errors=True)
         alt = os.environ.get("XDG_CACHE_HOME")
         os.environ["XDG_CACHE_HOME"] = str(speicher)
         try:
-            p = self.starte(self.neuer_ordner(f"kunst-{name}"))
+            p = self.starte(ordner)
         finally:
             if alt is None:
                 del os.environ["XDG_CACHE_HOME"]
@@ -190,6 +198,40 @@ class Feindlich(Test):
                                 wichtig.read_bytes()[:40])
             self.bericht.gleich(f"cache '{name}': the device outside",
                                 (geraet_vorher.st_mode, geraet_vorher.st_rdev), (nachher.st_mode, nachher.st_rdev))
+
+        # The art drawn at build time, whole: the same board, and nothing is
+        # drawn or cached. Broken, linked out or a pipe: drawn and cached as
+        # at a clean start, and nothing outside changes.
+        def verderbe(wie):
+            def kunst(wo):
+                for d in sorted(wo.glob("brett1-*")) + sorted(wo.glob("rstein1-*")):
+                    wie(d)
+            return kunst
+
+        def zufall(d):
+            d.write_bytes(os.urandom(d.stat().st_size))
+
+        def link(d):
+            d.unlink()
+            d.symlink_to(wichtig)
+
+        def rohr(d):
+            d.unlink()
+            os.mkfifo(d)
+
+        kunstfaelle = {"data art": None, "data art garbage": zufall, "data art link": link,
+                       "data art pipe": rohr}
+        for name, wie in kunstfaelle.items():
+            brett, bild, wo = self.brett_mit_speicher(name.replace(" ", "-"), None,
+                                                      verderbe(wie) if wie else lambda wo: None)
+            anders = sum(brett[i : i + 3] != sauber[i : i + 3] for i in range(0, len(brett), 3))
+            self.bericht.pruefe(f"{name}: board as at a clean start", "0 pixels differ",
+                                f"{anders} pixels differ", anders == 0, bild)
+            gespeichert = sorted(d.name.split("1-")[0] for d in wo.iterdir())
+            erwartet = [] if wie is None else ["brett", "rstein"]
+            self.bericht.gleich(f"{name}: pictures drawn and cached", erwartet, gespeichert)
+            self.bericht.gleich(f"{name}: the file outside", b"bitte nicht ueberschreiben",
+                                wichtig.read_bytes()[:40])
 
 
 def main():

@@ -4,6 +4,7 @@
 
     tools/bench/messen.py BUILD [--daten DIR] [--starts N] [--leerlauf SECONDS]
                                 [--laeufe N] [--klicks N] [--nur-vergleich]
+                                [--effekte N] [--vorher DIR]
 
 BUILD is a Release or RelWithDebInfo build folder in which the program and
 the benchmark programs are already built (nothing is built here). The script
@@ -23,7 +24,9 @@ time, memory, libraries, threads and idle cost, each with the median of the
 per-round ratios to the floor and their spread. Last, the click latency: a
 click on a stone until the repainted board is on screen, --klicks times, and
 the first effect: a click on a stone until the first audible buffer that
-SDL's disk driver writes.
+SDL's disk driver writes. With --vorher, another build's program takes part
+in the same rounds (warm and cold) and in the first effects, for a before
+and after on one run.
 
 Everything runs on a session bus of its own (dbus-run-session), so that the
 caller's desktop services neither help nor slow the programs.
@@ -340,7 +343,7 @@ def drucke_vergleich(vergleich, latenz, args, last_vorher, last_nachher):
     print(f"Program with a warm and a cold art cache and the floor, {args.laeufe} interleaved rounds")
     print("(median, min–max; ratios: median of the per-round ratios, min–max);")
     print(f"idle over {args.leerlauf:g} s in the last round (the program shows its settings dialog):\n")
-    print(startvergleich.tabelle(vergleich, ["warm", "cold"], "floor"))
+    print(startvergleich.tabelle(vergleich, [n for n in vergleich if n != "floor"], "floor"))
     print()
     if latenz:
         # One slow click in a busy machine's scheduler says little; the 95th
@@ -371,7 +374,7 @@ def main():
     )
     argumente.add_argument("--effekte", type=int, default=7, help="starts for the first effect (default 7)")
     argumente.add_argument("--vorher", type=Path, help="a folder with another build's wupe (and its modules) "
-                           "whose first effect is measured in turns with this one")
+                           "whose start-up (warm and cold) and first effect are measured in turns with this one")
     args = argumente.parse_args()
     if os.environ.get("WUPE_MESSEN_BUS") != "eigener":
         # A session bus of its own for every program measured.
@@ -427,8 +430,17 @@ def main():
         befehle = {
             "warm": ([str(exe)], lambda: dict(os.environ, SDL_AUDIODRIVER="dummy")),
             "cold": ([str(exe)], kalt),
-            "floor": ([str(boden)], lambda: dict(os.environ)),
         }
+        if args.vorher:
+            # The other build keeps its warm cache apart: each build clears
+            # the other's pictures from a shared one.
+            alt = str(args.vorher.resolve() / "wupe")
+            alt_warm = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_CACHE_HOME=str(ordner / "cache-vorher"))
+            befehle["before, warm"] = ([alt], lambda: alt_warm)
+            befehle["before, cold"] = ([alt], kalt)
+            startvergleich.Start("the other build", [alt], lauf, dict(alt_warm, DISPLAY=anzeige.name),
+                                 startvergleich.MapWaechter(anzeige.name)).beende()
+        befehle["floor"] = ([str(boden)], lambda: dict(os.environ))
         # One start of the floor warms the file cache for it, too.
         waechter = startvergleich.MapWaechter(anzeige.name)
         startvergleich.Start("the floor", befehle["floor"][0], lauf, dict(os.environ), waechter).beende()

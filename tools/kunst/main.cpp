@@ -42,14 +42,13 @@ Spieldaten Stellung(const char* bild) {
     return d;
 }
 
-QImage Szene(Bilder& b, Spieldaten d, int spieler, int feld, int gegner, int cursor) {
+QImage Szene(const Bilder& b, Spieldaten d, int spieler, int feld, int gegner, int cursor) {
     d.Turnier.AmZug = std::uint8_t(spieler);
     d.Turnier.Gegner = std::uint8_t(gegner);
     d.Startfeld = std::uint8_t(feld);
     d.Cursorfeld = std::uint8_t(cursor);
     if (feld) ZugMoeglich(d.Turnier, d.Startfeld, d.Turnier.AmZug, d.Richtungen);
-    SpielfeldPaint(b, d);
-    return b.Kopie.copy();
+    return GemaltesBrett(b, d);
 }
 
 bool Alles(const QString& ordner) {

@@ -129,7 +129,7 @@ TEST_F(Spielhilfen, ZuruecknehmenPerTasteUndFreigabe) {
 TEST_F(Spielhilfen, TippZeigtDenZugDesStaerkstenComputers) {
     ZeigeMitTurnier();
     const TTurnier vorher = F->D.Turnier;
-    const QImage ohne = F->Spielfeld->Sichtbar.copy();
+    const QImage ohne = F->Spielfeld->Sichtbar();
     QTest::keyClick(F.get(), Qt::Key_H);
     TComputerspieler meister(1);
     std::uint8_t von = 0, nach = 0;
@@ -137,7 +137,7 @@ TEST_F(Spielhilfen, TippZeigtDenZugDesStaerkstenComputers) {
     EXPECT_EQ(F->D.TippVon, von);
     EXPECT_EQ(F->D.TippNach, nach);
     EXPECT_EQ(Bytes(F->D.Turnier), Bytes(vorher)) << "nothing moves";
-    EXPECT_NE(F->Spielfeld->Sichtbar, ohne) << "the markers show";
+    EXPECT_NE(F->Spielfeld->Sichtbar(), ohne) << "the markers show";
     EXPECT_EQ(F->D.Startfeld, 0);
 }
 
@@ -148,10 +148,10 @@ TEST_F(Spielhilfen, MeisterDenktNachDemZeichnenUndVergisstVerworfenes) {
     ZeigeMitTurnier();
     F->Meister->trigger();
     const TTurnier vorher = F->D.Turnier;
-    const QImage davor = F->Spielfeld->Sichtbar.copy();
+    const QImage davor = F->Spielfeld->Sichtbar();
     ZieheErstenZug();
     ASSERT_TRUE(F->Ablauf.Denkt);
-    EXPECT_NE(F->Spielfeld->Sichtbar, davor) << "the player's move is drawn before the answer";
+    EXPECT_NE(F->Spielfeld->Sichtbar(), davor) << "the player's move is drawn before the answer";
     EXPECT_TRUE(F->Uhr.isActive());
     QTest::keyClick(F.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(F->Ablauf.Denkt);

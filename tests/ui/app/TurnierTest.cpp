@@ -3,6 +3,7 @@
 // sound switches around it.
 #include "Fixture.h"
 #include "dialogs/Optionenform.h"
+#include "dialogs/RegelnForm.h"
 #include "platform/Steuerelemente.h"
 
 #include <QAction>
@@ -39,6 +40,31 @@ TEST_F(Turnierfluss, StartaufrufEndetMitSpielBeendenUndWirdDannZumZurueckKnopf) 
     Antworten.push_back(Druecke(&TOptionenform::AbbruchButton));
     F->NewGameClick();
     EXPECT_EQ(Beendet, 1);
+}
+
+// Custom rules at the real window: the rule dialog, made only when it is
+// first needed, opens from the settings dialog, and its ticks become the
+// new tournament's rules.
+TEST_F(Turnierfluss, EigeneRegelnAusDemRegeldialog) {
+    Antworten.push_back([](QDialog& d) {
+        auto& o = static_cast<TOptionenform&>(d);
+        o.RRegeln->SetzeItemIndex(2); // as a click on "Auswahl": the rule dialog opens
+        o.OKButton->click();
+        return d.result();
+    });
+    Antworten.push_back([this](QDialog& d) {
+        EXPECT_EQ(&d, &*F->RegelnForm);
+        F->RegelnForm->SCheck->setChecked(true);
+        F->RegelnForm->TCheck->setChecked(true);
+        return int(ModalResult::Ok);
+    });
+    F->NewGameClick();
+    EXPECT_TRUE(Antworten.empty());
+    const TTurnier& t = F->D.Turnier;
+    EXPECT_EQ(t.Regel, 2);
+    EXPECT_EQ(t.ErlaubtSenkrecht, 1);
+    EXPECT_EQ(t.ErlaubtWaagerecht, 0);
+    EXPECT_EQ(t.ErlaubtTausch, 1);
 }
 
 TEST_F(Turnierfluss, UebernehmenStartetEinNeuesTurnier) {

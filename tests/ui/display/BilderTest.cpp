@@ -18,7 +18,6 @@ struct Groesse {
 
 const Groesse Groessen[] = {
     {"Original", &Bilder::Original, 420, 422, false},
-    {"Kopie", &Bilder::Kopie, 420, 422, false},
     {"RStein", &Bilder::RStein, 56, 56, true},
     {"BStein", &Bilder::BStein, 56, 56, true},
     {"kr1", &Bilder::kr1, 14, 14, false},

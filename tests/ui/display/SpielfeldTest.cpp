@@ -33,10 +33,7 @@ class Spielfeld : public ::testing::Test {
         return d;
     }
 
-    static QImage Malen(const Spieldaten& d) {
-        SpielfeldPaint(*b_, d);
-        return b_->Kopie.copy();
-    }
+    static QImage Malen(const Spieldaten& d) { return GemaltesBrett(*b_, d); }
 };
 Bilder* Spielfeld::b_ = nullptr;
 
@@ -277,18 +274,21 @@ TEST_F(Spielfeld, TastaturrahmenNurFuerMenschlichenSpieler2) {
 }
 
 // Each paint starts from the empty board: painting twice gives the same
-// picture, and a selection leaves nothing behind once it is gone.
+// picture, and a selection leaves nothing behind once it is painted over.
 TEST_F(Spielfeld, NeuMalenLaesstNichtsZurueck) {
     const Spieldaten gewaehlt = Stand("2.222/2...2/.12../1...1/1.111", "SWT", 2, 1, 13);
-    const QImage einmal = Malen(gewaehlt);
-    EXPECT_EQ(Malen(gewaehlt), einmal);
+    QImage bild = Malen(gewaehlt);
+    EXPECT_EQ(Malen(gewaehlt), bild);
     Spieldaten leer = gewaehlt;
     leer.Startfeld = 0;
     leer.Turnier.AmZug = 1;
-    const QImage danach = Malen(leer);
-    Bilder frisch = Bilder::Laden();
-    SpielfeldPaint(frisch, leer);
-    EXPECT_EQ(danach, frisch.Kopie);
+    {
+        QPainter p(&bild);
+        SpielfeldPaint(p, *b_, leer);
+    }
+    const Bilder frisch = Bilder::Laden();
+    EXPECT_EQ(bild, GemaltesBrett(frisch, leer));
+    EXPECT_NE(bild, Malen(gewaehlt));
 }
 
 // While the computer's move waits, a repaint shows the announced move again:
@@ -323,14 +323,14 @@ TEST_F(Spielfeld, WartenderComputerzug) {
 // At twice the pixels everything keeps its logical place.
 TEST_F(Spielfeld, DoppelteAufloesung) {
     Bilder b = Bilder::Laden(2);
-    Spieldaten d = Stand(Start, "", 1, 0, 16);
-    SpielfeldPaint(b, d);
-    ASSERT_EQ(b.Kopie.size(), QSize(840, 844));
+    const QImage kopie = GemaltesBrett(b, Stand(Start, "", 1, 0, 16));
+    ASSERT_EQ(kopie.size(), QSize(840, 844));
+    EXPECT_EQ(kopie.devicePixelRatio(), 2);
     const auto p = [&](int feld) {
         return QPoint(2 * (FeldPos[feld].X + 28), 2 * (FeldPos[feld].Y + 28));
     };
-    EXPECT_EQ(b.Kopie.pixel(p(1)), b.BStein.pixel(56, 56));
-    EXPECT_EQ(b.Kopie.pixel(p(16)), b.kr1.pixel(14, 14));
-    EXPECT_EQ(b.Kopie.pixel(p(13)), b.Original.pixel(p(13)));
-    EXPECT_TRUE(Liegt(b.Kopie, b.kr1, 2 * QPoint(FeldPos[16].X + 21, FeldPos[16].Y + 21)));
+    EXPECT_EQ(kopie.pixel(p(1)), b.BStein.pixel(56, 56));
+    EXPECT_EQ(kopie.pixel(p(16)), b.kr1.pixel(14, 14));
+    EXPECT_EQ(kopie.pixel(p(13)), b.Original.pixel(p(13)));
+    EXPECT_TRUE(Liegt(kopie, b.kr1, 2 * QPoint(FeldPos[16].X + 21, FeldPos[16].Y + 21)));
 }
