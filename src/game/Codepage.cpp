@@ -69,6 +69,10 @@ std::size_t Dekodiere(std::string_view s, std::size_t i, char32_t& c) {
 } // namespace
 
 std::string Cp1252ZuUtf8(std::string_view cp1252) {
+    // Plain ASCII, most of every text, is the same in both.
+    bool ascii = true;
+    for (char ch : cp1252) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+    if (ascii) return std::string(cp1252);
     std::string s;
     s.reserve(cp1252.size() * 2);
     for (char ch : cp1252) HaengeUtf8An(s, ZuCodepoint(static_cast<unsigned char>(ch)));

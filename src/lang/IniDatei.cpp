@@ -4,11 +4,13 @@
 #include "files/AtomarSchreiben.h"
 #include "game/Codepage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -28,9 +30,18 @@ IniDatei::Zustand LiesRoh(const std::string& pfad, std::string& roh) {
     IniDatei::Zustand z = IniDatei::Zustand::Fehlt;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         z = IniDatei::Zustand::Gelesen;
-        roh.resize(MaxIniGroesse + 1);
+        // Room for the size the file says it has and one byte more, so that
+        // a file growing meanwhile is noticed; never more than the limit.
+        const std::size_t grenze = MaxIniGroesse + 1;
+        std::size_t platz = std::min<std::size_t>(
+            grenze, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+        roh.resize(platz);
         std::size_t da = 0;
-        while (da < roh.size()) {
+        while (true) {
+            if (da == roh.size()) {
+                if (roh.size() == grenze) break;
+                roh.resize(std::min(grenze, roh.size() * 2));
+            }
             const ssize_t n = ::read(fd, roh.data() + da, roh.size() - da);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) z = IniDatei::Zustand::Fehlt;
@@ -133,6 +144,25 @@ Gelesen Lies(std::string_view roh, Kodierung k) {
     return {Art::Eintrag, std::string(name), std::string(Trimme(z.substr(gleich + 1)))};
 }
 
+// What a line is and its name, read off the raw bytes: the marks that
+// matter are ASCII and alike in both encodings, so only the name is
+// converted. The same as Lies gives, for the thousand lines of a language
+// file read at every start.
+std::pair<Art, std::string> Einordne(std::string_view roh, Kodierung k) {
+    std::string_view z = Trimme(roh);
+    if (z.starts_with('[')) {
+        std::size_t zu = z.rfind(']');
+        if (zu == std::string_view::npos) return {};
+        return {Art::Sektion, ZuUtf8(Trimme(z.substr(1, zu - 1)), k)};
+    }
+    if (z.starts_with(';')) return {};
+    std::size_t gleich = z.find('=');
+    if (gleich == std::string_view::npos) return {};
+    std::string_view name = Trimme(z.substr(0, gleich));
+    if (name.empty()) return {};
+    return {Art::Eintrag, ZuUtf8(name, k)};
+}
+
 // A value in matching quotes loses them, as the Windows functions do it.
 std::string_view OhneAnfuehrung(std::string_view w) {
     if (w.size() >= 2 && w.front() == w.back() && (w.front() == '"' || w.front() == '\''))
@@ -205,8 +235,8 @@ void IniDatei::Zerlege(std::string_view roh) {
             z.remove_suffix(1);
             ende = "\r\n";
         }
-        Gelesen g = Lies(z, kodierung_);
-        zeilen_.push_back({std::string(z), std::string(ende), g.art, Faltung(g.Name)});
+        auto [art, name] = Einordne(z, kodierung_);
+        zeilen_.push_back({std::string(z), std::string(ende), art, Faltung(name)});
         roh.remove_prefix(z.size() + ende.size());
     }
 }
