@@ -3,6 +3,7 @@
 
 #include "ai/Anfaengerzug.h"
 #include "ai/Suchstellung.h"
+#include "game/Zuege.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,7 +26,7 @@ constexpr int TippTabellenBits = 17;
 constexpr int AnfaengerTabellenBits = 14;
 // The beginner's look ahead once it leads the race, and by how many steps
 // it must lead.
-constexpr std::uint32_t AnfaengerBudget = 200;
+constexpr std::uint32_t AnfaengerBudget = 2000;
 constexpr int AnfaengerVorsprung = 3;
 
 // The table computer's draw: a uniform whole number from 0 to 55, one per
@@ -55,6 +56,17 @@ bool VornImRennen(const TTurnier& t, std::uint8_t spieler, TRennwege& rennwege) 
     return vorsprung >= AnfaengerVorsprung;
 }
 
+// Whether `spieler`'s step leads to a position of the game so far.
+bool FuehrtZurueck(const TTurnier& t, std::uint8_t spieler, std::uint8_t von, std::uint8_t nach,
+                   std::span<const TTurnier> verlauf) {
+    TTurnier nachher = t;
+    FuehreZugAus(nachher, von, nach);
+    return std::any_of(verlauf.begin(), verlauf.end(), [&](const TTurnier& f) {
+        return f.AmZug == 3 - spieler && std::equal(std::begin(f.Brett) + 1, std::end(f.Brett),
+                                                    std::begin(nachher.Brett) + 1);
+    });
+}
+
 std::uint32_t Knotenbudget(const TDenkgrenze& g) {
     return g.Knoten ? g.Knoten : std::numeric_limits<std::uint32_t>::max();
 }
@@ -76,10 +88,19 @@ bool WaehleAufStufe(TEngineDaten& d, Spielstaerke stufe, const TDenkgrenze& gren
     case Spielstaerke::Anfaenger:
         // Once ahead in the race the beginner finishes the game with a short
         // look ahead by the master's judgement, so a game it has won does not
-        // drag on; before that it plays the table's spoiled moves.
-        if (VornImRennen(t, spieler, d.Anfaenger.Rennwege))
-            return WaehleStarkenZug(t, spieler, verlauf, d.Anfaenger, von, nach, AnfaengerBudget,
-                                    AnfaengerTabellenBits, {}, TBewertung::Meister);
+        // drag on; before that, and where the look ahead would go back to a
+        // position of the game so far, it plays the table's spoiled moves.
+        if (VornImRennen(t, spieler, d.Anfaenger.Rennwege)) {
+            std::uint8_t v = 0, n = 0;
+            if (!WaehleStarkenZug(t, spieler, verlauf, d.Anfaenger, v, n, AnfaengerBudget,
+                                  AnfaengerTabellenBits, {}, TBewertung::Meister))
+                return false;
+            if (!FuehrtZurueck(t, spieler, v, n, verlauf)) {
+                von = v;
+                nach = n;
+                return true;
+            }
+        }
         break;
     case Spielstaerke::Normal:
         break;

@@ -91,7 +91,7 @@ int Erwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit&
 // out gets back more than the strong computer gives, so the master leaves
 // it a way out instead of closing it in for good. Against the random mover
 // under horizontal rules this left 2 of 60 games capped instead of 5.
-constexpr int MeisterOffen = 20;
+constexpr int MeisterOffen = 30;
 
 int MeisterErwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit& b) {
     const TFelder daheim = s.Steine[gegner] & HeimFelder(gegner);
