@@ -2,6 +2,8 @@
 #include "ai/Computerspieler.h"
 
 #include "ai/Anfaengerzug.h"
+#include "ai/Suchstellung.h"
+#include "game/Zuege.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +23,11 @@ namespace {
 
 constexpr int MeisterTabellenBits = 19; // 512 Ki entries, about 12 MB
 constexpr int TippTabellenBits = 17;
+constexpr int AnfaengerTabellenBits = 14;
+// The beginner's look ahead once it leads the race, and by how many steps
+// it must lead.
+constexpr std::uint32_t AnfaengerBudget = 2000;
+constexpr int AnfaengerVorsprung = 3;
 
 // The table computer's draw: a uniform whole number from 0 to 55, one per
 // entry of its 7 x 8 scores.
@@ -40,6 +47,26 @@ void Nachrangig() {
 #endif
 }
 
+// Whether `spieler`'s stones need clearly fewer steps to the other side's
+// home points than the other side's stones need to his.
+bool VornImRennen(const TTurnier& t, std::uint8_t spieler, TRennwege& rennwege) {
+    const TSuchstellung s = SuchstellungAus(t, spieler);
+    const int vorsprung =
+        rennwege.Von(s, static_cast<std::uint8_t>(3 - spieler)) - rennwege.Von(s, spieler);
+    return vorsprung >= AnfaengerVorsprung;
+}
+
+// Whether `spieler`'s step leads to a position of the game so far.
+bool FuehrtZurueck(const TTurnier& t, std::uint8_t spieler, std::uint8_t von, std::uint8_t nach,
+                   std::span<const TTurnier> verlauf) {
+    TTurnier nachher = t;
+    FuehreZugAus(nachher, von, nach);
+    return std::any_of(verlauf.begin(), verlauf.end(), [&](const TTurnier& f) {
+        return f.AmZug == 3 - spieler && std::equal(std::begin(f.Brett) + 1, std::end(f.Brett),
+                                                    std::begin(nachher.Brett) + 1);
+    });
+}
+
 std::uint32_t Knotenbudget(const TDenkgrenze& g) {
     return g.Knoten ? g.Knoten : std::numeric_limits<std::uint32_t>::max();
 }
@@ -56,9 +83,25 @@ bool WaehleAufStufe(TEngineDaten& d, Spielstaerke stufe, const TDenkgrenze& gren
         ende.Stopp = stopp;
         if (grenze.Zeit.count() > 0) ende.Frist = std::chrono::steady_clock::now() + grenze.Zeit;
         return WaehleStarkenZug(t, spieler, verlauf, d.Meister, von, nach, Knotenbudget(grenze),
-                                MeisterTabellenBits, ende);
+                                MeisterTabellenBits, ende, TBewertung::Meister);
     }
     case Spielstaerke::Anfaenger:
+        // Once ahead in the race the beginner finishes the game with a short
+        // look ahead by the master's judgement, so a game it has won does not
+        // drag on; before that, and where the look ahead would go back to a
+        // position of the game so far, it plays the table's spoiled moves.
+        if (VornImRennen(t, spieler, d.Anfaenger.Rennwege)) {
+            std::uint8_t v = 0, n = 0;
+            if (!WaehleStarkenZug(t, spieler, verlauf, d.Anfaenger, v, n, AnfaengerBudget,
+                                  AnfaengerTabellenBits, {}, TBewertung::Meister))
+                return false;
+            if (!FuehrtZurueck(t, spieler, v, n, verlauf)) {
+                von = v;
+                nach = n;
+                return true;
+            }
+        }
+        break;
     case Spielstaerke::Normal:
         break;
     }
@@ -144,8 +187,8 @@ bool TComputerspieler::Waehle(const TTurnier& t, std::uint8_t spieler,
 bool TComputerspieler::Tipp(const TTurnier& t, std::uint8_t spieler,
                             std::span<const TTurnier> verlauf, std::uint8_t& von,
                             std::uint8_t& nach) {
-    return WaehleStarkenZug(t, spieler, verlauf, Tipp_, von, nach, TippBudget, TippTabellenBits,
-                            {});
+    return WaehleStarkenZug(t, spieler, verlauf, Tipp_, von, nach, TippBudget, TippTabellenBits, {},
+                            TBewertung::Meister);
 }
 
 Tippwahl TComputerspieler::Tippgeber() {

@@ -57,6 +57,7 @@ struct TEngineDaten {
     TComputerDaten Tabelle; // the table computer's, also the beginner's
     TStarkeDaten Stark;
     TStarkeDaten Meister;
+    TStarkeDaten Anfaenger; // its look ahead once it leads the race
 };
 
 struct TDenkauftrag;

@@ -49,9 +49,9 @@ std::uint8_t Art(int wert, int alpha, int beta) {
 class TSuche {
   public:
     TSuche(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
-           TStarkeDaten& daten, std::uint32_t budget, const TSuchende& ende)
+           TStarkeDaten& daten, std::uint32_t budget, const TSuchende& ende, TBewertung bewertung)
         : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget), Ende(ende), Ich(spieler),
-          Maske(daten.Tabelle.size() - 1) {
+          Maske(daten.Tabelle.size() - 1), Bewertung(bewertung) {
         for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
         std::sort(Frueher.begin(), Frueher.end());
     }
@@ -73,6 +73,7 @@ class TSuche {
     TSuchende Ende;
     std::uint8_t Ich;
     std::size_t Maske;
+    TBewertung Bewertung;
     bool Abbruch = false;
     std::array<std::array<TZug, 2>, MaxPly> Killer{};
     std::array<std::array<int, 26>, 26> Historie{};
@@ -130,7 +131,9 @@ int TSuche::Negamax(int tiefe, int alpha, int beta, int ply) {
     TZugliste zuege;
     const int n = Zuege(S, zuege);
     if (n == 0) return -(Matt - ply);
-    if (tiefe <= 0 || ply >= MaxPly - 1) return Stellungswert(S, Ich, D.Rennwege);
+    if (tiefe <= 0 || ply >= MaxPly - 1)
+        return Bewertung == TBewertung::Meister ? Meisterwert(S, Ich, D.Rennwege)
+                                                : Stellungswert(S, Ich, D.Rennwege);
 
     TTabellenEintrag& e = Eintrag();
     TZug tabellenZug{};
@@ -238,12 +241,13 @@ bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const T
 
 bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
                       TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
-                      std::uint32_t budget, int tabellenBits, const TSuchende& ende) {
+                      std::uint32_t budget, int tabellenBits, const TSuchende& ende,
+                      TBewertung bewertung) {
     if (spieler != 1 && spieler != 2) return false;
     const std::size_t groesse = std::size_t{1} << tabellenBits;
     if (daten.Tabelle.size() != groesse) daten.Tabelle.assign(groesse, {});
     ++daten.Suche;
-    TSuche suche(t, spieler, frueher, daten, budget, ende);
+    TSuche suche(t, spieler, frueher, daten, budget, ende, bewertung);
     TZug zug;
     const bool gefunden = suche.Wurzel(zug);
     daten.Knoten = std::min(suche.Knoten, budget);

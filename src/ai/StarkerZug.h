@@ -63,8 +63,13 @@ struct TSuchende {
     const std::atomic<bool>* Stopp = nullptr;
 };
 
+// Which judgement of quiet positions the search uses: the strong
+// computer's, or the master's, which measures progress under every rule set.
+enum class TBewertung : std::uint8_t { Stark, Meister };
+
 // The same search with a table of 2^tabellenBits entries and an end of its
 // own, for the master and the hint.
 bool WaehleStarkenZug(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
                       TStarkeDaten& daten, std::uint8_t& startfeld, std::uint8_t& zielfeld,
-                      std::uint32_t budget, int tabellenBits, const TSuchende& ende);
+                      std::uint32_t budget, int tabellenBits, const TSuchende& ende,
+                      TBewertung bewertung = TBewertung::Stark);

@@ -86,7 +86,36 @@ int Erwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit&
     return wert;
 }
 
+// The master's view of the other side's stones on their home points, the
+// points it must fill: each still costs GegnerDaheim, but one that can step
+// out gets back more than the strong computer gives, so the master leaves
+// it a way out instead of closing it in for good. Against the random mover
+// under horizontal rules this left 2 of 60 games capped instead of 5.
+constexpr int MeisterOffen = 30;
+
+int MeisterErwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit& b) {
+    const TFelder daheim = s.Steine[gegner] & HeimFelder(gegner);
+    int wert =
+        -GegnerDaheim * std::popcount(daheim) + MeisterOffen * std::popcount(daheim & b.Bewegliche);
+    // A locked-up classic game is still won by leaving the opponent without
+    // a step, but a stone closed in on a home point also keeps that point
+    // from the master for good: only stones elsewhere count as gained.
+    if (Klassisch(s))
+        wert += -GegnerZug * b.Zuege +
+                GegnerBlockiert * std::popcount(s.Steine[gegner] & ~daheim & ~b.Bewegliche);
+    return wert;
+}
+
 } // namespace
+
+int Meisterwert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege) {
+    const std::uint8_t am = s.AmZug, anderer = static_cast<std::uint8_t>(3 - am);
+    const TBeweglichkeit bAm = Beweglichkeit(s, am), bAnderer = Beweglichkeit(s, anderer);
+    const int wert = Seite(s, am, bAm, rennwege) - Seite(s, anderer, bAnderer, rennwege);
+    const int erwartung =
+        ich == am ? MeisterErwartung(s, anderer, bAnderer) : -MeisterErwartung(s, am, bAm);
+    return wert + erwartung;
+}
 
 int Stellungswert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege) {
     const std::uint8_t am = s.AmZug, anderer = static_cast<std::uint8_t>(3 - am);

@@ -14,3 +14,8 @@
 // `ich`, the side that searches, expects from how its opponent plays.
 // `rennwege` remembers race lengths between calls.
 int Stellungswert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege);
+
+// The master's view of the same position: the other side's stones on the
+// points it must fill weigh by whether they can still step out, since only
+// then can they leave them; closing them in there is no progress.
+int Meisterwert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege);

@@ -10,11 +10,13 @@
 //                [master's positions per move = 100000]
 //                [rule sets by their place in the table, e.g. 02; all by default]
 //                [players by their place, 0 random .. 4 Meister, e.g. 012; all by default]
+//                [pairings to play, e.g. 04,24,34; every pairing of those players by default]
 //
 // The master searches within a number of positions here, not the game's
 // time, so a run does not depend on the machine's load and can be repeated.
 #include "KiPartie.h"
 #include "ai/Computerspieler.h"
+#include "game/Brettbild.h"
 #include "game/Spielende.h"
 
 #include <algorithm>
@@ -73,6 +75,10 @@ int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], std::uint8_t beginner
         if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) return am;
         am = naechster;
     }
+    // Where a capped game stood, so a level that goes round in circles can
+    // be looked at.
+    std::fprintf(stderr, "%s, %s: capped at %s, seat %d to move\n", paar, regeln.Name,
+                 Bild(t).c_str(), am);
     return 0;
 }
 
@@ -128,6 +134,12 @@ int main(int argc, char** argv) {
     const long meister = argc > 4 ? std::atol(argv[4]) : 100000;
     const std::string auswahl = argc > 5 ? argv[5] : "01234";
     const std::string spieler = argc > 6 ? argv[6] : "01234";
+    const std::string paarungen = argc > 7 ? argv[7] : "";
+    auto gespielt = [&](int a, int c) {
+        if (paarungen.empty()) return true;
+        const std::string ac = {static_cast<char>('0' + a), static_cast<char>('0' + c)};
+        return paarungen.find(ac) != std::string::npos;
+    };
     auto dabei = [&](int i) {
         return spieler.find(static_cast<char>('0' + i)) != std::string::npos;
     };
@@ -158,7 +170,7 @@ int main(int argc, char** argv) {
         TBilanz b;
         for (int a = 0; a < Spielerzahl; ++a)
             for (int c = a + 1; c < Spielerzahl; ++c) {
-                if (!dabei(a) || !dabei(c)) continue;
+                if (!dabei(a) || !dabei(c) || !gespielt(a, c)) continue;
                 const std::string paar = std::string(Namen[a]) + " - " + Namen[c];
                 int siege[3] = {0, 0, 0}; // capped, a, c
                 for (int g = 0; g < spiele; ++g) {

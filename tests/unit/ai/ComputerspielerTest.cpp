@@ -73,7 +73,7 @@ TEST(Computerspieler, ZiehtVonNullBisFuenfundfuenfzig) {
 
 // Each level is the engine it names: "Normal" the table computer with the
 // player's own generator, "Stark" the strong search, the master the same
-// search with its own limit. The table levels take player 1's seat on the
+// search with its own limit and its own judgement. The table levels take player 1's seat on the
 // board turned half round.
 TEST(Computerspieler, JedeStufeIstIhreEngine) {
     const TTurnier t = Brettbild("22.22/2.2.2/...1./1.1../11.11", "SWT");
@@ -98,7 +98,7 @@ TEST(Computerspieler, JedeStufeIstIhreEngine) {
     spieler.Meistergrenze = {300000, 0ms};
     TStarkeDaten meister;
     ASSERT_TRUE(spieler.Waehle(t, 2, {}, von, nach));
-    ASSERT_TRUE(WaehleStarkenZug(t, 2, {}, meister, v, n, 300000, 19, {}));
+    ASSERT_TRUE(WaehleStarkenZug(t, 2, {}, meister, v, n, 300000, 19, {}, TBewertung::Meister));
     EXPECT_EQ(std::make_pair(von, nach), std::make_pair(v, n));
 
     for (Spielstaerke s : {Spielstaerke::Anfaenger, Spielstaerke::Normal}) {
@@ -144,8 +144,8 @@ TEST(Computerspieler, AnfaengerVerdirbtAberGewinnt) {
 }
 
 // Where the table's only best step would lead back to a position of the
-// game so far, the beginner takes another; without that history it takes
-// that step whenever it does not spoil the move.
+// game so far, the beginner takes another; without that history its table
+// play takes that step whenever it does not spoil the move.
 TEST(Computerspieler, AnfaengerGehtNichtImKreis) {
     const TTurnier t = Brettbild("...../.111./21111/....2/22222");
     TTurnier gesehen = t;
@@ -154,16 +154,24 @@ TEST(Computerspieler, AnfaengerGehtNichtImKreis) {
     const std::vector<TTurnier> frueher = {gesehen};
     TComputerspieler spieler(4);
     spieler.Stufe = Spielstaerke::Anfaenger;
+    TComputerDaten daten;
+    std::mt19937 gen(4);
     int elfSiebzehn = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         std::uint8_t von = 0, nach = 0;
         ASSERT_TRUE(spieler.Waehle(t, 2, frueher, von, nach));
         EXPECT_TRUE(Legal(t, 2, von, nach));
         EXPECT_FALSE(von == 11 && nach == 17) << "back to a position seen before";
-        ASSERT_TRUE(spieler.Waehle(t, 2, {}, von, nach));
+        TRichtungen r{};
+        ASSERT_TRUE(WaehleAnfaengerZug(
+            t, frueher, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
+        EXPECT_FALSE(von == 11 && nach == 17) << "back to a position seen before";
+        ASSERT_TRUE(WaehleAnfaengerZug(
+            t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
         if (von == 11 && nach == 17) ++elfSiebzehn;
     }
-    EXPECT_GT(elfSiebzehn, 40);
+    // Unspoiled in 10 % of moves.
+    EXPECT_GT(elfSiebzehn, (100 - AnfaengerFehlerProzent) * 1000 / 100 / 2);
 }
 
 // A choice on the worker thread: when the move is due it is stopped and

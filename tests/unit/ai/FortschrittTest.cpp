@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/Computerspieler.h"
+#include "ai/StarkerZug.h"
+#include "ai/Stellungswert.h"
+#include "ai/Suchstellung.h"
+#include "game/Brettbild.h"
+#include "game/Spielende.h"
+#include "game/Zuege.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MattGrenze = 29000;
+
+struct TGewonnen {
+    const char* Bild;
+    const char* Regeln;
+    std::uint8_t Sieger;
+    int Abstand; // plies to the win the search proves
+};
+
+// Positions in which the search proves a win for the side to move: found
+// by ki_endspiel in games of mixed levels (the first two won by leaving the
+// other side without a step), the last one by hand.
+constexpr TGewonnen Gewonnene[] = {
+    {"2...1/.11../.1.1./21122/.2.22", "", 1, 11}, {"22.2./211../22.11/111../..2..", "", 1, 7},
+    {"11.11/11.../.2.../2.2.1/.2222", "W", 1, 5}, {"11.../.1.1./1..1./212.2/22.22", "W", 2, 3},
+    {"1..../.111./12121/...../22222", "", 2, 3},
+};
+
+// Plays the game on from t, the master on `sieger`'s seat against `gegner`
+// (null: a random mover drawing from `gen`); the winner, or 0 after `zuege`
+// plies.
+int SpieleAus(TTurnier t, std::uint8_t sieger, TComputerspieler& meister, TComputerspieler* gegner,
+              std::mt19937& gen, int zuege) {
+    std::vector<TTurnier> frueher;
+    std::uint8_t am = sieger;
+    TRichtungen r{};
+    for (int zug = 0; zug < zuege; ++zug) {
+        std::uint8_t von = 0, nach = 0;
+        if (am == sieger || gegner) {
+            TComputerspieler& wer = am == sieger ? meister : *gegner;
+            EXPECT_TRUE(wer.Waehle(t, am, frueher, von, nach));
+        } else {
+            const auto alle = LegaleZuege(t, am);
+            const TZug z = alle[gen() % alle.size()];
+            von = z.Von;
+            nach = z.Nach;
+        }
+        const auto legal = LegaleZuege(t, am);
+        EXPECT_NE(std::find(legal.begin(), legal.end(), TZug{von, nach}), legal.end());
+        t.AmZug = am;
+        frueher.push_back(t);
+        FuehreZugAus(t, von, nach);
+        if (GewinntNachZug(t, am, r)) return am;
+        am = static_cast<std::uint8_t>(3 - am);
+    }
+    return 0;
+}
+
+// The master finishes a won position within the distance the search proves,
+// against the strong computer and against random moves alike: it neither
+// shuffles nor lets the win slip.
+TEST(Meister, VerwandeltBewieseneSiege) {
+    TComputerspieler meister(1), stark(2);
+    meister.Stufe = Spielstaerke::Meister;
+    meister.Meistergrenze = {50000, {}};
+    stark.Stufe = Spielstaerke::Stark;
+    std::mt19937 gen(3);
+    for (const TGewonnen& g : Gewonnene) {
+        SCOPED_TRACE(std::string(g.Bild) + " " + g.Regeln);
+        const TTurnier t = Brettbild(g.Bild, g.Regeln);
+        TStarkeDaten beweis;
+        std::uint8_t von = 0, nach = 0;
+        ASSERT_TRUE(WaehleStarkenZug(t, g.Sieger, {}, beweis, von, nach, 400000));
+        ASSERT_GT(beweis.Wert, MattGrenze) << "the fixture is no proven win";
+        ASSERT_EQ(30000 - beweis.Wert, g.Abstand);
+        EXPECT_EQ(SpieleAus(t, g.Sieger, meister, &stark, gen, g.Abstand), g.Sieger);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(SpieleAus(t, g.Sieger, meister, nullptr, gen, g.Abstand), g.Sieger);
+    }
+}
+
+// Once it leads the race the beginner finishes a won race against random
+// moves instead of going on spoiling its moves.
+TEST(Anfaenger, BeendetGewonnenesRennen) {
+    TComputerspieler anfaenger(7);
+    anfaenger.Stufe = Spielstaerke::Anfaenger;
+    std::mt19937 gen(5);
+    for (const TGewonnen& g : std::span(Gewonnene).subspan(2)) {
+        SCOPED_TRACE(std::string(g.Bild) + " " + g.Regeln);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(SpieleAus(Brettbild(g.Bild, g.Regeln), g.Sieger, anfaenger, nullptr, gen,
+                                g.Abstand + 4),
+                      g.Sieger);
+    }
+}
+
+// The other side's last stone on a point the master must fill: with a way
+// out for it the master's judgement thinks better of the position than with
+// the stone closed in, while the strong computer's judgement prefers the
+// stone closed in (it stands a row further on). Under the classic rules
+// player 1's stone on 21 can only step to 17; player 2, holding the other
+// six points, has its seventh stone on 17 or on 13.
+TEST(Meister, LaesstDemLetztenSteinEinenAusweg) {
+    const TSuchstellung zu = SuchstellungAus(Brettbild("11111/1..../...../22..2/12222"), 1);
+    const TSuchstellung offen = SuchstellungAus(Brettbild("11111/1..../..2../2...2/12222"), 1);
+    const TFelder feld21 = TFelder{1} << 20;
+    ASSERT_EQ(Beweglichkeit(zu, 1).Bewegliche & feld21, 0u);
+    ASSERT_EQ(Beweglichkeit(offen, 1).Bewegliche & feld21, feld21);
+    TRennwege rennwege;
+    // From player 2's side, who has just moved.
+    EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
+    EXPECT_GT(-Stellungswert(zu, 2, rennwege), -Stellungswert(offen, 2, rennwege));
+}
+
+} // namespace
