@@ -177,42 +177,17 @@ def fotografiere_dialoge(build, ziel, sprache, code):
 
 
 def fotografiere(build, ziel, sprache, code):
-    with tempfile.TemporaryDirectory(prefix="wupe-fotos-") as tmp:
-        ordner = Path(tmp) / "run"
-        shutil.copytree(build / "run", ordner)
-        waehle_sprache(ordner / "sprache.ini", sprache)
-        xvfb, anzeige = starte_anzeige()
-        umgebung = dict(
-            os.environ, DISPLAY=anzeige, HOME=tmp, XDG_CONFIG_HOME=f"{tmp}/config",
-            XDG_CACHE_HOME=f"{tmp}/cache", XDG_DATA_HOME=f"{tmp}/data", SDL_AUDIODRIVER="dummy",
-        )
-        umgebung.pop("WAYLAND_DISPLAY", None)
-        alt = os.environ.get("DISPLAY")
-        os.environ["DISPLAY"] = anzeige
-        programm = subprocess.Popen([str(build / "src" / "app" / "wupe")], cwd=ordner, env=umgebung,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            ende = time.monotonic() + 20
-            haupt = None
-            while haupt is None and time.monotonic() < ende:
-                time.sleep(0.3)
-                haupt = fenster(umgebung)
-            if haupt is None:
-                raise SystemExit(f"{code}: no window appeared")
-            time.sleep(1.5)  # the settings dialog opens once the window shows
-            foto(haupt, ziel / f"einstellungen-{code}.png")
-            x_aufruf(["xdotool", "key", "Return"])
-            time.sleep(1.0)
-            foto(fenster(umgebung) or haupt, ziel / f"hauptfenster-{code}.png")
-        finally:
-            programm.kill()
-            programm.wait()
-            xvfb.terminate()
-            xvfb.wait()
-            if alt is None:
-                os.environ.pop("DISPLAY", None)
-            else:
-                os.environ["DISPLAY"] = alt
+    def start(umgebung):
+        haupt = warte_auf(lambda: fenster(umgebung))
+        if haupt is None:
+            raise SystemExit(f"{code}: no window appeared")
+        time.sleep(1.5)  # the settings dialog opens once the window shows
+        foto(haupt, ziel / f"einstellungen-{code}.png")
+        x_aufruf(["xdotool", "key", "Return"])
+        time.sleep(1.0)
+        foto(fenster(umgebung) or haupt, ziel / f"hauptfenster-{code}.png")
+
+    mit_programm(build, sprache, [], start)
 
 
 def main():
