@@ -12,6 +12,7 @@
 #include "game/Spieldaten.h"
 #include "game/Tastenwaechter.h"
 #include "game/Turnierablauf.h"
+#include "lang/IniDatei.h"
 #include "platform/Plattform.h"
 #include "sound/Klang.h"
 
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -87,6 +89,9 @@ class TMainform : public QMainWindow {
     // showing in place of the first settings dialog. "" for none. Kept as
     // the system's bytes: a name need not be valid UTF-8.
     std::string Startdatei;
+    // The language file as read for the start's first texts; the language
+    // set-up at the first showing takes it instead of reading the file again.
+    std::optional<IniDatei> Startsprachdatei;
 
     // Start-up and window.
     bool FormCreate();
@@ -137,6 +142,7 @@ class TMainform : public QMainWindow {
     // Languages.
     void Sprachstart();
     void SelectLanguage();
+    void SelectLanguage(const IniDatei& datei);
     void SprachwahlClick(QAction* sender);
 
   protected:

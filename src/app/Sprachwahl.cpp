@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -122,7 +123,9 @@ bool SetzeRegeltext(TRegelnForm& r, Ziel ziel, const QString& q) {
 
 void TMainform::Sprachstart() {
     const std::string pfad = SprachDateiPfad();
-    const SprachEinstellung e = LiesSprachEinstellung(pfad);
+    const IniDatei datei =
+        Startsprachdatei ? *std::exchange(Startsprachdatei, std::nullopt) : IniDatei::Lade(pfad);
+    const SprachEinstellung e = LiesSprachEinstellung(datei);
     if (e.ZuGross)
         P.Meldung(QString::fromStdString(MeldungSprachdateiZuGross(pfad)), Tx(Ft::Fehler),
                   std::nullopt);
@@ -137,7 +140,7 @@ void TMainform::Sprachstart() {
     const auto aktionen = SprachAktionen(*this);
     for (std::size_t i = 0; i < 6; ++i)
         if (!menue.Eintraege[i]) aktionen[i]->setVisible(false);
-    if (D.AktSprache != "Deutsch") SelectLanguage();
+    if (D.AktSprache != "Deutsch") SelectLanguage(datei);
 }
 
 namespace {
@@ -170,12 +173,15 @@ QAction* ZusatzAktion(TMainform& f, Zusatzziel ziel) {
 } // namespace
 
 void TMainform::SelectLanguage() {
+    SelectLanguage(IniDatei::Lade(SprachDateiPfad()));
+}
+
+void TMainform::SelectLanguage(const IniDatei& datei) {
     ZeigeSprache(*this, GezeigteSprache(D.AktSprache));
     const bool endeKnopfBeendet = Optionenform->AbbruchModalResult == ModalResult::Abbruch;
     const std::string alterSpieler = Wort(Ft::NameSpieler), alterComputer = Wort(Ft::NameComputer);
-    SetzeFenstertexte(LiesFenstertexte(SprachDateiPfad(), D.AktSprache));
-    for (const auto& [ziel, text] :
-         LiesSprachtexte(SprachDateiPfad(), D.AktSprache, endeKnopfBeendet)) {
+    SetzeFenstertexte(LiesFenstertexte(datei, D.AktSprache));
+    for (const auto& [ziel, text] : LiesSprachtexte(datei, D.AktSprache, endeKnopfBeendet)) {
         const QString q = QString::fromStdString(text);
         if (SetzeOptionentext(*Optionenform, ziel, q) || SetzeRegeltext(*RegelnForm, ziel, q))
             continue;
@@ -208,7 +214,7 @@ void TMainform::SelectLanguage() {
             break;
         }
     }
-    for (const auto& [ziel, text] : LiesZusatztexte(SprachDateiPfad(), D.AktSprache)) {
+    for (const auto& [ziel, text] : LiesZusatztexte(datei, D.AktSprache)) {
         if (ziel == Zusatzziel::AnsageTippVon)
             D.TextTippVon = text;
         else if (ziel == Zusatzziel::AnsageTippNach)

@@ -2,6 +2,7 @@
 #include "app/Hauptfenster.h"
 #include "app/Programmstart.h"
 #include "lang/Fenstertexte.h"
+#include "lang/IniDatei.h"
 #include "platform/Plattform.h"
 #include "platform/Sitzungsende.h"
 #include "sound/Modulklang.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -47,7 +49,8 @@ int main(int argc, char** argv) {
     std::error_code ec; // the folder's own bytes, which need not be valid UTF-8
     const std::string ordner = std::filesystem::current_path(ec).native();
     // The messages of the start already speak the player's language.
-    SetzeFenstertexte(StartFenstertexte(ordner + "/sprache.ini"));
+    IniDatei sprachdatei = IniDatei::Lade(ordner + "/sprache.ini");
+    SetzeFenstertexte(StartFenstertexte(sprachdatei));
     TMainform hauptfenster(plattform, klang, true);
     if (!hauptfenster.Gestartet()) return 0;
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     }
 
     hauptfenster.Startdatei = befehl.Datei;
+    hauptfenster.Startsprachdatei = std::move(sprachdatei);
     // A signal or a lost display keeps the tournament as quitting does.
     Sitzungsende ende([&hauptfenster] { hauptfenster.SichereZuletzt(); });
     hauptfenster.show();

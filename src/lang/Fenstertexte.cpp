@@ -28,8 +28,11 @@ Fenstertexte DeutscheFenstertexte() {
 }
 
 Fenstertexte LiesFenstertexte(const std::string& pfad, const std::string& aktSprache) {
+    return LiesFenstertexte(IniDatei::Lade(pfad), aktSprache);
+}
+
+Fenstertexte LiesFenstertexte(const IniDatei& datei, const std::string& aktSprache) {
     const std::string_view schluessel = SchluesselFuer(aktSprache);
-    const IniDatei datei = IniDatei::Lade(pfad);
     Fenstertexte texte;
     for (std::size_t i = 0; i < Fensterzeilen.size(); ++i) {
         const Fensterzeile& z = Fensterzeilen[i];
@@ -39,9 +42,13 @@ Fenstertexte LiesFenstertexte(const std::string& pfad, const std::string& aktSpr
 }
 
 Fenstertexte StartFenstertexte(const std::string& pfad) {
-    const SprachEinstellung e = LiesSprachEinstellung(pfad);
+    return StartFenstertexte(IniDatei::Lade(pfad));
+}
+
+Fenstertexte StartFenstertexte(const IniDatei& datei) {
+    const SprachEinstellung e = LiesSprachEinstellung(datei);
     if (e.ZuGross || !SichtbareSprachen(e.Vorhanden).Sichtbar) return DeutscheFenstertexte();
-    return LiesFenstertexte(pfad, e.Aktuell);
+    return LiesFenstertexte(datei, e.Aktuell);
 }
 
 const std::string& Wort(Ft t) {

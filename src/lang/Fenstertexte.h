@@ -8,6 +8,8 @@
 // "\r" stands for a line break of a message box.
 #pragma once
 
+#include "lang/IniDatei.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -204,11 +206,13 @@ Fenstertexte DeutscheFenstertexte();
 // All texts for the current language from the language file, UTF-8; a
 // missing section or key gives the German text.
 Fenstertexte LiesFenstertexte(const std::string& pfad, const std::string& aktSprache);
+Fenstertexte LiesFenstertexte(const IniDatei& datei, const std::string& aktSprache);
 
 // The texts of a start with this language file, before the window applies
 // a language: the file's current language when its language menu is
 // offered, else German.
 Fenstertexte StartFenstertexte(const std::string& pfad);
+Fenstertexte StartFenstertexte(const IniDatei& datei);
 
 // The texts shown now: German until a language is applied. Program-wide,
 // like the current language itself; read and set on the window's thread.

@@ -5,7 +5,10 @@
 #include "lang/IniDatei.h"
 
 SprachEinstellung LiesSprachEinstellung(const std::string& pfad) {
-    const IniDatei datei = IniDatei::Lade(pfad);
+    return LiesSprachEinstellung(IniDatei::Lade(pfad));
+}
+
+SprachEinstellung LiesSprachEinstellung(const IniDatei& datei) {
     return {datei.Wert(SprachSektion, SchluesselVorhanden, "000000"),
             datei.Wert(SprachSektion, SchluesselAktuell, "Deutsch"),
             datei.Stand() == IniDatei::Zustand::ZuGross};
@@ -38,8 +41,12 @@ std::string_view SchluesselFuer(std::string_view aktSprache) {
 
 std::vector<std::pair<Ziel, std::string>>
 LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool endeKnopfBeendet) {
+    return LiesSprachtexte(IniDatei::Lade(pfad), aktSprache, endeKnopfBeendet);
+}
+
+std::vector<std::pair<Ziel, std::string>>
+LiesSprachtexte(const IniDatei& datei, const std::string& aktSprache, bool endeKnopfBeendet) {
     std::string_view schluessel = SchluesselFuer(aktSprache);
-    const IniDatei datei = IniDatei::Lade(pfad);
     std::vector<std::pair<Ziel, std::string>> texte;
     texte.reserve(Textzeilen.size());
     for (const Textzeile& z : Textzeilen) {
@@ -55,8 +62,12 @@ LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool end
 
 std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const std::string& pfad,
                                                                 const std::string& aktSprache) {
+    return LiesZusatztexte(IniDatei::Lade(pfad), aktSprache);
+}
+
+std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const IniDatei& datei,
+                                                                const std::string& aktSprache) {
     const std::string_view schluessel = SchluesselFuer(aktSprache);
-    const IniDatei datei = IniDatei::Lade(pfad);
     std::vector<std::pair<Zusatzziel, std::string>> texte;
     for (const Zusatzzeile& z : Zusatzzeilen)
         texte.emplace_back(z.Ziel, datei.Wert(z.Sektion, schluessel, z.Vorgabe));

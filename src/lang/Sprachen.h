@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lang/Hilfedokument.h"
+#include "lang/IniDatei.h"
 
 #include <array>
 #include <string>
@@ -160,6 +161,7 @@ struct SprachEinstellung {
     bool ZuGross = false;  // the file is too large to be read: as if missing
 };
 SprachEinstellung LiesSprachEinstellung(const std::string& pfad);
+SprachEinstellung LiesSprachEinstellung(const IniDatei& datei);
 
 // The message for a language file too large to be read.
 std::string MeldungSprachdateiZuGross(const std::string& pfad);
@@ -189,9 +191,13 @@ std::string_view SchluesselFuer(std::string_view aktSprache);
 // rather than "Zurueck".
 std::vector<std::pair<Ziel, std::string>>
 LiesSprachtexte(const std::string& pfad, const std::string& aktSprache, bool endeKnopfBeendet);
+std::vector<std::pair<Ziel, std::string>>
+LiesSprachtexte(const IniDatei& datei, const std::string& aktSprache, bool endeKnopfBeendet);
 
 // The texts of Zusatzzeilen in order, in UTF-8, for the current language.
 std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const std::string& pfad,
+                                                                const std::string& aktSprache);
+std::vector<std::pair<Zusatzziel, std::string>> LiesZusatztexte(const IniDatei& datei,
                                                                 const std::string& aktSprache);
 
 // A language click outside a CD start: makes the file writable, stores the
