@@ -111,9 +111,13 @@ echo neu >"$installiert/geaendert.txt"
 touch -d 2002-01-01 "$installiert/geaendert.txt"
 mkdir "$installiert/neu"
 echo neu >"$installiert/neu/seite.html"
+# The board art of the version before is left behind in the user's folder.
+mkdir -p "$ordner/kunst"
+echo alt >"$ordner/kunst/brett1-0123456789abcdef.bild"
 
 pruefe "second start succeeds" starte env LANG=fr_FR.UTF-8 "$starter" --eins "zwei drei" /a/b.SAV -- -c.SAV
 pruefe "language choice is kept" cmp -s "$tmp/wahl" "$ordner/sprache.ini"
+pruefe "art of the version before is removed" test ! -e "$ordner/kunst/brett1-0123456789abcdef.bild"
 pruefe "lost, changed and new files are brought up to date" \
     diff -r -x sprache.ini "$installiert" "$ordner"
 # Relative file names are meant from where the launcher was started.
