@@ -4,7 +4,7 @@
 
     tools/bench/messen.py BUILD [--daten DIR] [--starts N] [--leerlauf SECONDS]
                                 [--laeufe N] [--klicks N] [--nur-vergleich]
-                                [--effekte N] [--vorher DIR]
+                                [--effekte N] [--vorher DIR] [--mit-datei]
 
 BUILD is a Release or RelWithDebInfo build folder in which the program and
 the benchmark programs are already built (nothing is built here). The script
@@ -24,7 +24,9 @@ time, memory, libraries, threads and idle cost, each with the median of the
 per-round ratios to the floor and their spread. Last, the click latency: a
 click on a stone until the repainted board is on screen, --klicks times, and
 the first effect: a click on a stone until the first audible buffer that
-SDL's disk driver writes. With --vorher, another build's program takes part
+SDL's disk driver writes. With --mit-datei the program is also started with a
+tournament file, which it loads in place of the settings dialog it otherwise
+shows at start: the difference is what that dialog costs. With --vorher, another build's program takes part
 in the same rounds (warm and cold) and in the first effects, for a before
 and after on one run.
 
@@ -48,6 +50,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
+from desktop_test import turnierdatei  # noqa: E402
 from xanzeige import EigeneAnzeige, Neustarts, x_aufruf, x_suche  # noqa: E402
 
 import startvergleich  # noqa: E402
@@ -373,6 +376,9 @@ def main():
         "--nur-vergleich", action="store_true", help="only the comparison with the floor and the clicks"
     )
     argumente.add_argument("--effekte", type=int, default=7, help="starts for the first effect (default 7)")
+    argumente.add_argument("--mit-datei", action="store_true",
+                           help="also start the program with a tournament file, which it loads in place "
+                           "of the settings dialog it shows at start: what that dialog adds")
     argumente.add_argument("--vorher", type=Path, help="a folder with another build's wupe (and its modules) "
                            "whose start-up (warm and cold) and first effect are measured in turns with this one")
     args = argumente.parse_args()
@@ -431,6 +437,11 @@ def main():
             "warm": ([str(exe)], lambda: dict(os.environ, SDL_AUDIODRIVER="dummy")),
             "cold": ([str(exe)], kalt),
         }
+        if args.mit_datei:
+            datei = ordner / "turnier.wup"
+            turnierdatei(datei, "22222/2...2/...../1...1/11111")
+            befehle["warm, tournament file"] = ([str(exe), str(datei)],
+                                                lambda: dict(os.environ, SDL_AUDIODRIVER="dummy"))
         if args.vorher:
             # The other build keeps its warm cache apart: each build clears
             # the other's pictures from a shared one.
