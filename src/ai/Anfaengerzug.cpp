@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/Anfaengerzug.h"
 
+#include "ai/Rennweg.h"
+#include "ai/Suchstellung.h"
+
 #include "game/Spielende.h"
 #include "game/Tabellen.h"
 #include "game/Zuege.h"
@@ -19,9 +22,29 @@ bool GewinntSofort(const TTurnier& t, TZug z, TRichtungen& richtungen) {
 }
 
 // Steps that bring a stone nearer player 1's side: down the board, one row
-// or more. Steps up or sideways are where a weak choice turns pointless.
+// or more. Steps up are where a weak choice turns pointless.
 bool Vorwaerts(TZug z) {
     return (z.Nach - 1) / 5 > (z.Von - 1) / 5;
+}
+
+// With sideways steps as the only ones besides the diagonals, the normal
+// computer finishes slowly, and a beginner spoiling with forward steps alone
+// still won 35-42 % of games against it. There a spoiled move may also be a
+// sideways step, the rule set's own kind of step, which loses time but goes
+// nowhere back: the beginner then lost 98 % of 200 games to the normal
+// computer and still beat the random mover in 92.5 %.
+// Near the goal a lost step costs a won race, so only while its stones
+// still need this many steps or more.
+constexpr int SeitwaertsAbRennweg = 8;
+
+bool VerdirbtSeitwaerts(const TTurnier& t) {
+    if (t.ErlaubtWaagerecht != 1 || t.ErlaubtSenkrecht == 1 || t.ErlaubtTausch == 1) return false;
+    const TSuchstellung s = SuchstellungAus(t, 2);
+    return Rennweg(s.Steine[2], HeimFelder(1), false, true) >= SeitwaertsAbRennweg;
+}
+
+bool Seitwaerts(TZug z) {
+    return (z.Nach - 1) / 5 == (z.Von - 1) / 5;
 }
 
 int Ziehung(const std::function<int()>& zufall) {
@@ -63,15 +86,18 @@ bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TC
     std::uint8_t von = 0, nach = 0;
     if (!WaehleComputerZug(t, daten, richtungen, zufall, von, nach)) return false;
     TZug wahl{von, nach};
+    const bool seitwaerts = VerdirbtSeitwaerts(t);
     std::vector<TZug> neue, vorwaerts;
     for (const TZug z : zuege)
         if (!Wiederholt(t, z, frueher)) {
             neue.push_back(z);
-            if (Vorwaerts(z) && !(z == wahl)) vorwaerts.push_back(z);
+            if ((Vorwaerts(z) || (seitwaerts && Seitwaerts(z))) && !(z == wahl))
+                vorwaerts.push_back(z);
         }
     const bool wahlNeu = std::find(neue.begin(), neue.end(), wahl) != neue.end();
-    // A spoiled move, or a way out of going round in circles: forward if
-    // possible, else any step to a position not seen yet.
+    // A spoiled move, or a way out of going round in circles: forward (or
+    // sideways, see above) if possible, else any step to a position not seen
+    // yet.
     if (!vorwaerts.empty() && (!wahlNeu || Unter(zufall, 100) < AnfaengerFehlerProzent))
         wahl =
             vorwaerts[static_cast<std::size_t>(Unter(zufall, static_cast<int>(vorwaerts.size())))];

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The beginner: the table computer's choice, spoiled in most moves by a
-// plausible but weaker step, so that a new player can win. It never misses
-// a win on the spot, never makes a step that leads nowhere, and does not go
-// back to a position of the game so far while another step is open.
+// plausible but weaker step (forward, and under horizontal rules alone also
+// sideways), so that a new player can win. It never misses a win on the
+// spot, never makes a step that leads nowhere, and does not go back to a
+// position of the game so far while another step is open.
 #pragma once
 
 #include "ai/Computerzug.h"

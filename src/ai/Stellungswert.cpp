@@ -92,9 +92,23 @@ int Erwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit&
 // it a way out instead of closing it in for good. Against the random mover
 // under horizontal rules this left 2 of 60 games capped instead of 5.
 constexpr int MeisterOffen = 30;
+// With sideways steps alone the master's last points were often held by
+// stones its own stones had closed in: a stone that can step sideways onto
+// another home point frees nothing, and the searched opponent never steps
+// out on its own. There a stone on those points costs only while the
+// master's stones bar every way off them; the other side's own stones in
+// the way will move. Against the random mover at 20,000 positions per move
+// this left 1 of 100 games capped instead of 15, against the normal
+// computer 5 of 100 as before.
+constexpr int MeisterZu = 60;
+
+bool NurWaagerecht(const TSuchstellung& s) {
+    return s.Waagerecht && !s.Senkrecht && !s.Tausch;
+}
 
 int MeisterErwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit& b) {
     const TFelder daheim = s.Steine[gegner] & HeimFelder(gegner);
+    if (NurWaagerecht(s)) return -MeisterZu * std::popcount(daheim & ~HinausOhneEigene(s, gegner));
     int wert =
         -GegnerDaheim * std::popcount(daheim) + MeisterOffen * std::popcount(daheim & b.Bewegliche);
     // A locked-up classic game is still won by leaving the opponent without

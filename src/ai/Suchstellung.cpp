@@ -124,6 +124,19 @@ TBeweglichkeit Beweglichkeit(const TSuchstellung& s, std::uint8_t spieler) {
     return b;
 }
 
+TFelder HinausOhneEigene(const TSuchstellung& s, std::uint8_t spieler) {
+    // As in Ziele, with his own stones counted as empty points.
+    const TFelder fremde = s.Steine[0] | s.Steine[3 - spieler];
+    const TFelder frei = ~fremde | (s.Tausch ? (fremde & Neutral) : 0);
+    TFelder m = 0;
+    for (int d = 1; d <= 8; ++d) {
+        if (!RichtungErlaubt(s.Senkrecht, s.Waagerecht, d)) continue;
+        const TFelder ziele = Schiebe(s.Steine[spieler] & Quelle[d], Richtung[d]) & frei;
+        m |= Schiebe(ziele & ~Heim[spieler], -Richtung[d]);
+    }
+    return m;
+}
+
 void Tausche(TSuchstellung& s, TZug z) {
     const TFelder von = Bit(z.Von), nach = Bit(z.Nach);
     for (int art = 0; art < 3; ++art) {

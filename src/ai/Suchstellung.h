@@ -50,6 +50,11 @@ struct TBeweglichkeit {
 };
 TBeweglichkeit Beweglichkeit(const TSuchstellung& s, std::uint8_t spieler);
 
+// Which of `spieler`'s stones would have a legal step to a point outside
+// his own home points if his other stones made way: the stones there that
+// only the other side (or the rules) keeps from freeing a home point.
+TFelder HinausOhneEigene(const TSuchstellung& s, std::uint8_t spieler);
+
 // A step swaps the contents of two cells, so the same call takes it back.
 // Both hand the turn to the other side.
 void Tausche(TSuchstellung& s, TZug z);

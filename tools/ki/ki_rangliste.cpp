@@ -11,7 +11,11 @@
 //                [rule sets by their place in the table, e.g. 02; all by default]
 //                [players by their place, 0 random .. 4 Meister, e.g. 012; all by default]
 //                [pairings to play, e.g. 04,24,34; every pairing of those players by default]
+//                [random opening plies = 0]
 //
+// Levels that choose alike at a fixed budget play only a few distinct games
+// against each other; random opening plies (legal steps drawn for both
+// sides, checked like every move) make each game start elsewhere.
 // The master searches within a number of positions here, not the game's
 // time, so a run does not depend on the machine's load and can be repeated.
 #include "KiPartie.h"
@@ -52,8 +56,10 @@ bool Zug(TTeilnehmer& p, const TTurnier& t, std::uint8_t am, const std::vector<T
     return true;
 }
 
-// The seat (1 or 2) that won, 0 for a capped game.
-int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], std::uint8_t beginner, int obergrenze,
+// The seat (1 or 2) that won, 0 for a capped game. The first `eroeffnung`
+// plies are drawn from `zufall` for both seats.
+int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], const char* namen[3],
+           std::uint8_t beginner, int obergrenze, int eroeffnung, std::mt19937& zufall,
            const char* paar) {
     TTurnier t = Startstellung(regeln);
     TRichtungen r{};
@@ -62,8 +68,16 @@ int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], std::uint8_t beginner
     for (int zug = 1; zug <= obergrenze; ++zug) {
         std::uint8_t von = 0, nach = 0;
         const auto legal = LegaleZuege(t, am);
-        if (!Zug(*sitz[am], t, am, frueher, von, nach) ||
-            std::find(legal.begin(), legal.end(), TZug{von, nach}) == legal.end()) {
+        bool gefunden = false;
+        if (zug <= eroeffnung && !legal.empty()) {
+            const TZug z = legal[zufall() % legal.size()];
+            von = z.Von;
+            nach = z.Nach;
+            gefunden = true;
+        } else {
+            gefunden = Zug(*sitz[am], t, am, frueher, von, nach);
+        }
+        if (!gefunden || std::find(legal.begin(), legal.end(), TZug{von, nach}) == legal.end()) {
             std::fprintf(stderr, "%s, %s: illegal move %d->%d of seat %d at move %d\n", paar,
                          regeln.Name, von, nach, am, zug);
             std::exit(3);
@@ -77,8 +91,8 @@ int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], std::uint8_t beginner
     }
     // Where a capped game stood, so a level that goes round in circles can
     // be looked at.
-    std::fprintf(stderr, "%s, %s: capped at %s, seat %d to move\n", paar, regeln.Name,
-                 Bild(t).c_str(), am);
+    std::fprintf(stderr, "%s, %s: capped at %s, seat %d (%s) to move, seat 1 %s\n", paar,
+                 regeln.Name, Bild(t).c_str(), am, namen[am], namen[1]);
     return 0;
 }
 
@@ -134,7 +148,8 @@ int main(int argc, char** argv) {
     const long meister = argc > 4 ? std::atol(argv[4]) : 100000;
     const std::string auswahl = argc > 5 ? argv[5] : "01234";
     const std::string spieler = argc > 6 ? argv[6] : "01234";
-    const std::string paarungen = argc > 7 ? argv[7] : "";
+    const std::string paarungen = argc > 7 && std::string(argv[7]) != "-" ? argv[7] : "";
+    const int eroeffnung = argc > 8 ? std::atoi(argv[8]) : 0;
     auto gespielt = [&](int a, int c) {
         if (paarungen.empty()) return true;
         const std::string ac = {static_cast<char>('0' + a), static_cast<char>('0' + c)};
@@ -143,14 +158,15 @@ int main(int argc, char** argv) {
     auto dabei = [&](int i) {
         return spieler.find(static_cast<char>('0' + i)) != std::string::npos;
     };
-    if (spiele <= 0 || obergrenze <= 0 || meister <= 0) {
+    if (spiele <= 0 || obergrenze <= 0 || meister <= 0 || eroeffnung < 0) {
         std::fprintf(stderr, "usage: ki_rangliste [games > 0] [move cap > 0] [seed] "
-                             "[master's positions > 0] [rule sets]\n");
+                             "[master's positions > 0] [rule sets] [players] [pairings or -] "
+                             "[random opening plies >= 0]\n");
         return 2;
     }
     std::printf("round robin: %d games per pairing, cap %d moves (capped = draw), seed %u, "
-                "master %ld positions per move\n",
-                spiele, obergrenze, saat, meister);
+                "master %ld positions per move, %d random opening plies\n",
+                spiele, obergrenze, saat, meister, eroeffnung);
     std::array<TTeilnehmer, Spielerzahl> teilnehmer;
     for (int i = 0; i < Spielerzahl; ++i) {
         teilnehmer[i].Zufall.seed(saat * 7919u + static_cast<unsigned>(i));
@@ -178,7 +194,14 @@ int main(int argc, char** argv) {
                     const bool aVorn = (g / 2) % 2 == 0;
                     TTeilnehmer* sitz[3] = {nullptr, &teilnehmer[aVorn ? a : c],
                                             &teilnehmer[aVorn ? c : a]};
-                    const int sieger = Partie(regeln, sitz, beginner, obergrenze, paar.c_str());
+                    const char* namen[3] = {"", Namen[aVorn ? a : c], Namen[aVorn ? c : a]};
+                    // One generator per game, so each game's opening depends
+                    // on the seed and its number alone.
+                    std::mt19937 eroeffnungen(saat * 15485863u + static_cast<unsigned>(nr) * 7u +
+                                              static_cast<unsigned>(g) * 131u +
+                                              static_cast<unsigned>(a * 5 + c) * 100003u);
+                    const int sieger = Partie(regeln, sitz, namen, beginner, obergrenze, eroeffnung,
+                                              eroeffnungen, paar.c_str());
                     ++siege[sieger == 0 ? 0 : (sieger == 1) == aVorn ? 1 : 2];
                 }
                 const double punkte = siege[1] + 0.5 * siege[0];

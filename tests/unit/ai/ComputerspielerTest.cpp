@@ -143,6 +143,38 @@ TEST(Computerspieler, AnfaengerVerdirbtAberGewinnt) {
     EXPECT_NEAR(verdorben / double(zuege), AnfaengerFehlerProzent / 100.0 * 5 / 12, 0.03);
 }
 
+// Under horizontal rules alone a spoiled move may also be a sideways step,
+// in the share of the steps it may take; with exchanges besides it may not.
+// Never a step back.
+TEST(Computerspieler, AnfaengerVerdirbtSeitwaertsNurWaagerecht) {
+    struct TFall {
+        const char* Regeln;
+        double Seitwaerts; // expected share of sideways moves
+    };
+    // At the start the table's best are the eight diagonal steps down; a
+    // spoiled move takes one of the seven others or, under horizontal rules,
+    // one of the two sideways steps 6->7 and 10->9.
+    for (const TFall& f : {TFall{"W", AnfaengerFehlerProzent / 100.0 * 2 / 9}, TFall{"WT", 0.0}}) {
+        SCOPED_TRACE(f.Regeln);
+        const TTurnier t = Brettbild("22222/2...2/...../1...1/11111", f.Regeln);
+        TComputerDaten daten;
+        std::mt19937 gen(6);
+        int seitwaerts = 0;
+        const int zuege = 4000;
+        for (int i = 0; i < zuege; ++i) {
+            TRichtungen r{};
+            std::uint8_t von = 0, nach = 0;
+            ASSERT_TRUE(WaehleAnfaengerZug(
+                t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
+            ASSERT_TRUE(Legal(t, 2, von, nach));
+            const int zeile = (nach - 1) / 5 - (von - 1) / 5;
+            EXPECT_GE(zeile, 0) << int(von) << "->" << int(nach);
+            if (zeile == 0) ++seitwaerts;
+        }
+        EXPECT_NEAR(seitwaerts / double(zuege), f.Seitwaerts, 0.03);
+    }
+}
+
 // Where the table's only best step would lead back to a position of the
 // game so far, the beginner takes another; without that history its table
 // play takes that step whenever it does not spoil the move.

@@ -121,4 +121,23 @@ TEST(Meister, LaesstDemLetztenSteinEinenAusweg) {
     EXPECT_GT(-Stellungswert(zu, 2, rennwege), -Stellungswert(offen, 2, rennwege));
 }
 
+// With sideways steps alone only a way off the home points frees one, and
+// only the master's stones bar it: player 1's stone on 21 that can step
+// sideways onto 22 but not up to 17, held by the master, stays closed in,
+// and the master thinks better of standing on 13 instead, a row further
+// back though it is. Player 1's own stone on 17 bars no way.
+TEST(Meister, ZaehltNurDenWegVonDenHeimfeldern) {
+    const TSuchstellung zu = SuchstellungAus(Brettbild("11111/1..../2..../22..2/1.222", "W"), 1);
+    const TSuchstellung offen = SuchstellungAus(Brettbild("11111/1..../2.2../2...2/1.222", "W"), 1);
+    const TSuchstellung eigener =
+        SuchstellungAus(Brettbild("11111/...../2.2../21..2/1.222", "W"), 1);
+    const TFelder feld21 = TFelder{1} << 20;
+    ASSERT_EQ(Beweglichkeit(zu, 1).Bewegliche & feld21, feld21) << "the sideways step is open";
+    EXPECT_EQ(HinausOhneEigene(zu, 1) & feld21, 0u);
+    EXPECT_EQ(HinausOhneEigene(offen, 1) & feld21, feld21);
+    EXPECT_EQ(HinausOhneEigene(eigener, 1) & feld21, feld21);
+    TRennwege rennwege;
+    EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
+}
+
 } // namespace

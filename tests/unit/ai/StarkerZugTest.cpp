@@ -45,7 +45,9 @@ TSchrittMenge NachSuche(const TSuchstellung& s) {
 
 // The search's own step generator against the game's move test, on random
 // boards with every flag byte 0, 1 or 2 and now and then a value no stone
-// has; after each step the running hash equals a fresh one.
+// has: the steps, which stones can move, forward or, the side's other stones
+// lifted off, off its home points; after each step the running hash equals a
+// fresh one.
 TEST(Suchstellung, SchritteWieDerZugtest) {
     std::mt19937 gen(5);
     for (int fall = 0; fall < 3000; ++fall) {
@@ -65,6 +67,7 @@ TEST(Suchstellung, SchritteWieDerZugtest) {
             ASSERT_EQ(NachSuche(s), erwartet);
             const TBeweglichkeit b = Beweglichkeit(s, spieler);
             EXPECT_EQ(b.Zuege, static_cast<int>(erwartet.size()));
+            const auto& heim = spieler == 1 ? HeimSpieler1 : HeimSpieler2;
             TFelder bewegliche = 0, vorwaerts = 0;
             for (const auto& [von, nach] : erwartet) {
                 bewegliche |= TFelder{1} << (von - 1);
@@ -72,6 +75,19 @@ TEST(Suchstellung, SchritteWieDerZugtest) {
             }
             EXPECT_EQ(b.Bewegliche, bewegliche);
             EXPECT_EQ(b.Vorwaerts, vorwaerts);
+            // Steps off his home points with his other stones lifted off, one
+            // stone at a time.
+            TFelder ohneEigene = 0;
+            for (int feld = 1; feld <= 25; ++feld) {
+                if (t.Brett[feld] != spieler) continue;
+                TTurnier allein = t;
+                for (int n = 1; n <= 25; ++n)
+                    if (n != feld && allein.Brett[n] == spieler) allein.Brett[n] = 0;
+                for (const auto& [von, nach] : NachZugtest(allein, spieler))
+                    if (std::find(heim.begin(), heim.end(), nach) == heim.end())
+                        ohneEigene |= TFelder{1} << (von - 1);
+            }
+            EXPECT_EQ(HinausOhneEigene(s, spieler), ohneEigene);
             EXPECT_EQ(VorgaengerHatHeim(s), HeimBesetzt(t, static_cast<std::uint8_t>(3 - spieler)));
             if (erwartet.empty()) continue;
             const auto [von, nach] = *std::next(erwartet.begin(), gen() % erwartet.size());
