@@ -3,11 +3,14 @@
 // plain board work of a game without the window.
 #pragma once
 
+#include "game/Spielende.h"
 #include "game/Tabellen.h"
 #include "game/Turnier.h"
 #include "game/Zuege.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 struct TRegelsatz {
     const char* Name;
@@ -32,4 +35,21 @@ inline TTurnier Startstellung(const TRegelsatz& regeln) {
 // A move of the stone on `von` (the side's own) to `nach`, as the game makes it.
 inline void Ziehe(TTurnier& t, int von, int nach, std::uint8_t /*spieler*/) {
     FuehreZugAus(t, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(nach));
+}
+
+// Whether the step is one of the side's legal moves, by the game's own list.
+inline bool IstLegal(const std::vector<TZug>& legal, std::uint8_t von, std::uint8_t nach) {
+    return std::find(legal.begin(), legal.end(), TZug{von, nach}) != legal.end();
+}
+
+// Makes the side's checked move and keeps the position before it in
+// `frueher`; true when the move wins: the other side's home points are
+// full or the other side is left without a move.
+inline bool ZieheUndGewinnt(TTurnier& t, std::vector<TTurnier>& frueher, std::uint8_t am,
+                            std::uint8_t von, std::uint8_t nach) {
+    t.AmZug = am;
+    frueher.push_back(t);
+    FuehreZugAus(t, von, nach);
+    TRichtungen r{};
+    return HeimBesetzt(t, am) || !KannZiehen(t, static_cast<std::uint8_t>(3 - am), r);
 }

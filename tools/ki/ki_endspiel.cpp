@@ -55,24 +55,19 @@ bool ZufallsZug(std::mt19937& gen, const TTurnier& t, std::uint8_t am, std::uint
 // random mover), 0 when capped; exits on an illegal move.
 int Spiele(TTurnier t, std::vector<TTurnier> frueher, TComputerspieler* sitz[3], std::mt19937& gen,
            int obergrenze) {
-    TRichtungen r{};
     std::uint8_t am = t.AmZug;
     for (int zug = 1; zug <= obergrenze; ++zug) {
         std::uint8_t von = 0, nach = 0;
         const auto legal = LegaleZuege(t, am);
         const bool gefunden = sitz[am] ? sitz[am]->Waehle(t, am, frueher, von, nach)
                                        : ZufallsZug(gen, t, am, von, nach);
-        if (!gefunden || std::find(legal.begin(), legal.end(), TZug{von, nach}) == legal.end()) {
+        if (!gefunden || !IstLegal(legal, von, nach)) {
             std::fprintf(stderr, "illegal move %d->%d of seat %d at %s\n", von, nach, am,
                          Bild(t).c_str());
             std::exit(3);
         }
-        t.AmZug = am;
-        frueher.push_back(t);
-        FuehreZugAus(t, von, nach);
-        const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
-        if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) return am;
-        am = naechster;
+        if (ZieheUndGewinnt(t, frueher, am, von, nach)) return am;
+        am = static_cast<std::uint8_t>(3 - am);
     }
     std::fprintf(stderr, "capped at %s\n", Bild(t).c_str());
     return 0;
@@ -114,7 +109,6 @@ int main(int argc, char** argv) {
         const TRegelsatz& regeln = Regelsaetze[nr];
         std::vector<TGewonnen> menge;
         std::set<std::string> gesehen;
-        TRichtungen r{};
         // Games between two finders drawn at random; every position is
         // tried, so the set holds wins of every distance the search proves.
         for (int partie = 0; partie < 400 && static_cast<int>(menge.size()) < anzahl; ++partie) {
@@ -137,12 +131,8 @@ int main(int argc, char** argv) {
                 }
                 const bool gefunden = sitz[am] ? sitz[am]->Waehle(t, am, frueher, von, nach)
                                                : ZufallsZug(gen, t, am, von, nach);
-                if (!gefunden) break;
-                frueher.push_back(t);
-                FuehreZugAus(t, von, nach);
-                const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
-                if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) break;
-                am = naechster;
+                if (!gefunden || ZieheUndGewinnt(t, frueher, am, von, nach)) break;
+                am = static_cast<std::uint8_t>(3 - am);
             }
         }
         int siege = 0, niederlagen = 0, gedeckelt = 0, laengster = 0;

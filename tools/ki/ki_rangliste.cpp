@@ -62,7 +62,6 @@ int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], const char* namen[3],
            std::uint8_t beginner, int obergrenze, int eroeffnung, std::mt19937& zufall,
            const char* paar) {
     TTurnier t = Startstellung(regeln);
-    TRichtungen r{};
     std::vector<TTurnier> frueher;
     std::uint8_t am = beginner;
     for (int zug = 1; zug <= obergrenze; ++zug) {
@@ -77,17 +76,13 @@ int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], const char* namen[3],
         } else {
             gefunden = Zug(*sitz[am], t, am, frueher, von, nach);
         }
-        if (!gefunden || std::find(legal.begin(), legal.end(), TZug{von, nach}) == legal.end()) {
+        if (!gefunden || !IstLegal(legal, von, nach)) {
             std::fprintf(stderr, "%s, %s: illegal move %d->%d of seat %d at move %d\n", paar,
                          regeln.Name, von, nach, am, zug);
             std::exit(3);
         }
-        t.AmZug = am;
-        frueher.push_back(t);
-        FuehreZugAus(t, von, nach);
-        const std::uint8_t naechster = static_cast<std::uint8_t>(3 - am);
-        if (HeimBesetzt(t, am) || !KannZiehen(t, naechster, r)) return am;
-        am = naechster;
+        if (ZieheUndGewinnt(t, frueher, am, von, nach)) return am;
+        am = static_cast<std::uint8_t>(3 - am);
     }
     // Where a capped game stood, so a level that goes round in circles can
     // be looked at.
