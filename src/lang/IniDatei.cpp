@@ -121,46 +121,28 @@ std::string Kuerze(std::string_view s, std::size_t n) {
     return std::string(s);
 }
 
-// What a line is, with its name and value in UTF-8 and trimmed.
+// What a line is, with its name and value trimmed, still in the file's
+// encoding: the marks that matter ('[', ']', ';', '=', blanks) are ASCII
+// and alike in both encodings, so a caller converts only the part it needs.
 struct Gelesen {
     Art art = Art::Sonstiges;
-    std::string Name;
-    std::string Wert;
+    std::string_view Name;
+    std::string_view Wert;
 };
 
-Gelesen Lies(std::string_view roh, Kodierung k) {
-    std::string text = ZuUtf8(roh, k);
-    std::string_view z = Trimme(text);
-    if (z.starts_with('[')) {
-        std::size_t zu = z.rfind(']');
-        if (zu == std::string_view::npos) return {};
-        return {Art::Sektion, std::string(Trimme(z.substr(1, zu - 1))), {}};
-    }
-    if (z.starts_with(';')) return {};
-    std::size_t gleich = z.find('=');
-    if (gleich == std::string_view::npos) return {};
-    std::string_view name = Trimme(z.substr(0, gleich));
-    if (name.empty()) return {};
-    return {Art::Eintrag, std::string(name), std::string(Trimme(z.substr(gleich + 1)))};
-}
-
-// What a line is and its name, read off the raw bytes: the marks that
-// matter are ASCII and alike in both encodings, so only the name is
-// converted. The same as Lies gives, for the thousand lines of a language
-// file read at every start.
-std::pair<Art, std::string> Einordne(std::string_view roh, Kodierung k) {
+Gelesen Lies(std::string_view roh) {
     std::string_view z = Trimme(roh);
     if (z.starts_with('[')) {
         std::size_t zu = z.rfind(']');
         if (zu == std::string_view::npos) return {};
-        return {Art::Sektion, ZuUtf8(Trimme(z.substr(1, zu - 1)), k)};
+        return {Art::Sektion, Trimme(z.substr(1, zu - 1)), {}};
     }
     if (z.starts_with(';')) return {};
     std::size_t gleich = z.find('=');
     if (gleich == std::string_view::npos) return {};
     std::string_view name = Trimme(z.substr(0, gleich));
     if (name.empty()) return {};
-    return {Art::Eintrag, ZuUtf8(name, k)};
+    return {Art::Eintrag, name, Trimme(z.substr(gleich + 1))};
 }
 
 // A value in matching quotes loses them, as the Windows functions do it.
@@ -235,8 +217,9 @@ void IniDatei::Zerlege(std::string_view roh) {
             z.remove_suffix(1);
             ende = "\r\n";
         }
-        auto [art, name] = Einordne(z, kodierung_);
-        zeilen_.push_back({std::string(z), std::string(ende), art, Faltung(name)});
+        const Gelesen g = Lies(z);
+        zeilen_.push_back(
+            {std::string(z), std::string(ende), g.art, Faltung(ZuUtf8(g.Name, kodierung_))});
         roh.remove_prefix(z.size() + ende.size());
     }
 }
@@ -252,7 +235,8 @@ std::string IniDatei::Wert(std::string_view sektion, std::string_view schluessel
                            std::string_view vorgabe) const {
     const Fundstelle f = Suche(zeilen_, Sektion(Faltung(Trimme(sektion))), schluessel);
     if (f.Eintrag == std::string::npos) return std::string(vorgabe);
-    return Kuerze(OhneAnfuehrung(Lies(zeilen_[f.Eintrag].Text, kodierung_).Wert), MaxWertZeichen);
+    return Kuerze(OhneAnfuehrung(ZuUtf8(Lies(zeilen_[f.Eintrag].Text).Wert, kodierung_)),
+                  MaxWertZeichen);
 }
 
 bool IniDatei::Setze(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
