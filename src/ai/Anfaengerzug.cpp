@@ -61,17 +61,17 @@ int Unter(const std::function<int()>& zufall, int n) {
     return r % n;
 }
 
-// Whether the step leads to a board seen before with player 1 to move.
-bool Wiederholt(const TTurnier& t, TZug z, std::span<const TTurnier> frueher) {
+} // namespace
+
+bool FuehrtZurueck(const TTurnier& t, std::uint8_t spieler, TZug z,
+                   std::span<const TTurnier> frueher) {
     TTurnier nachher = t;
     FuehreZugAus(nachher, z.Von, z.Nach);
     return std::any_of(frueher.begin(), frueher.end(), [&](const TTurnier& f) {
-        return f.AmZug == 1 &&
-               std::equal(std::begin(f.Brett), std::end(f.Brett), std::begin(nachher.Brett));
+        return f.AmZug == 3 - spieler && std::equal(std::begin(f.Brett) + 1, std::end(f.Brett),
+                                                    std::begin(nachher.Brett) + 1);
     });
 }
-
-} // namespace
 
 bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TComputerDaten& daten,
                         TRichtungen& richtungen, const std::function<int()>& zufall,
@@ -89,7 +89,7 @@ bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TC
     const bool seitwaerts = VerdirbtSeitwaerts(t);
     std::vector<TZug> neue, vorwaerts;
     for (const TZug z : zuege)
-        if (!Wiederholt(t, z, frueher)) {
+        if (!FuehrtZurueck(t, 2, z, frueher)) {
             neue.push_back(z);
             if ((Vorwaerts(z) || (seitwaerts && Seitwaerts(z))) && !(z == wahl))
                 vorwaerts.push_back(z);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ai/Computerzug.h"
+#include "game/Zuege.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,12 @@
 // 78-93 % of games to the normal computer under four of the five rule sets
 // and still beat the random mover in 93-100 %.
 inline constexpr int AnfaengerFehlerProzent = 90;
+
+// Whether `spieler`'s step on t.Brett leads to a board of `frueher` (the
+// records before each move of the game so far) with the other side to move:
+// back to a position the game has already been in.
+bool FuehrtZurueck(const TTurnier& t, std::uint8_t spieler, TZug z,
+                   std::span<const TTurnier> frueher);
 
 // Chooses player 2's move on t.Brett. `zufall` is the table computer's draw
 // (0..55); the same draw decides whether and how the move is spoiled.

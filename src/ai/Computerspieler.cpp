@@ -56,17 +56,6 @@ bool VornImRennen(const TTurnier& t, std::uint8_t spieler, TRennwege& rennwege) 
     return vorsprung >= AnfaengerVorsprung;
 }
 
-// Whether `spieler`'s step leads to a position of the game so far.
-bool FuehrtZurueck(const TTurnier& t, std::uint8_t spieler, std::uint8_t von, std::uint8_t nach,
-                   std::span<const TTurnier> verlauf) {
-    TTurnier nachher = t;
-    FuehreZugAus(nachher, von, nach);
-    return std::any_of(verlauf.begin(), verlauf.end(), [&](const TTurnier& f) {
-        return f.AmZug == 3 - spieler && std::equal(std::begin(f.Brett) + 1, std::end(f.Brett),
-                                                    std::begin(nachher.Brett) + 1);
-    });
-}
-
 std::uint32_t Knotenbudget(const TDenkgrenze& g) {
     return g.Knoten ? g.Knoten : std::numeric_limits<std::uint32_t>::max();
 }
@@ -95,7 +84,7 @@ bool WaehleAufStufe(TEngineDaten& d, Spielstaerke stufe, const TDenkgrenze& gren
             if (!WaehleStarkenZug(t, spieler, verlauf, d.Anfaenger, v, n, AnfaengerBudget,
                                   AnfaengerTabellenBits, {}, TBewertung::Meister))
                 return false;
-            if (!FuehrtZurueck(t, spieler, v, n, verlauf)) {
+            if (!FuehrtZurueck(t, spieler, {v, n}, verlauf)) {
                 von = v;
                 nach = n;
                 return true;
