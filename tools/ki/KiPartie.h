@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 struct TRegelsatz {
@@ -52,4 +53,16 @@ inline bool ZieheUndGewinnt(TTurnier& t, std::vector<TTurnier>& frueher, std::ui
     FuehreZugAus(t, von, nach);
     TRichtungen r{};
     return HeimBesetzt(t, am) || !KannZiehen(t, static_cast<std::uint8_t>(3 - am), r);
+}
+
+// The random mover: one of the side's legal steps, drawn from `gen`; false
+// when it has none.
+inline bool ZufallsZug(std::mt19937& gen, const TTurnier& t, std::uint8_t am, std::uint8_t& von,
+                       std::uint8_t& nach) {
+    const auto zuege = LegaleZuege(t, am);
+    if (zuege.empty()) return false;
+    const TZug z = zuege[gen() % zuege.size()];
+    von = z.Von;
+    nach = z.Nach;
+    return true;
 }

@@ -41,16 +41,6 @@ struct TGewonnen {
     int Abstand = 0;               // proven plies to the win
 };
 
-bool ZufallsZug(std::mt19937& gen, const TTurnier& t, std::uint8_t am, std::uint8_t& von,
-                std::uint8_t& nach) {
-    const auto zuege = LegaleZuege(t, am);
-    if (zuege.empty()) return false;
-    const TZug z = zuege[gen() % zuege.size()];
-    von = z.Von;
-    nach = z.Nach;
-    return true;
-}
-
 // The winner (1 or 2) of a game from `start` between `sitz` (null: the
 // random mover), 0 when capped; exits on an illegal move.
 int Spiele(TTurnier t, std::vector<TTurnier> frueher, TComputerspieler* sitz[3], std::mt19937& gen,

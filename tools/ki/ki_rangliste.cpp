@@ -48,12 +48,7 @@ struct TTeilnehmer {
 bool Zug(TTeilnehmer& p, const TTurnier& t, std::uint8_t am, const std::vector<TTurnier>& frueher,
          std::uint8_t& von, std::uint8_t& nach) {
     if (p.Spieler) return p.Spieler->Waehle(t, am, frueher, von, nach);
-    const auto zuege = LegaleZuege(t, am);
-    if (zuege.empty()) return false;
-    const TZug z = zuege[p.Zufall() % zuege.size()];
-    von = z.Von;
-    nach = z.Nach;
-    return true;
+    return ZufallsZug(p.Zufall, t, am, von, nach);
 }
 
 // The seat (1 or 2) that won, 0 for a capped game. The first `eroeffnung`

@@ -26,15 +26,6 @@ struct TErgebnis {
     int Zuege;
 };
 
-bool ZufallsZug(const TTurnier& t, std::mt19937& gen, std::uint8_t& von, std::uint8_t& nach) {
-    const auto zuege = LegaleZuege(t, 1);
-    if (zuege.empty()) return false;
-    const TZug z = zuege[gen() % zuege.size()];
-    von = z.Von;
-    nach = z.Nach;
-    return true;
-}
-
 TErgebnis Partie(const TRegelsatz& regeln, std::uint8_t beginner, int obergrenze,
                  std::mt19937& gen) {
     TTurnier t = Startstellung(regeln);
@@ -47,7 +38,7 @@ TErgebnis Partie(const TRegelsatz& regeln, std::uint8_t beginner, int obergrenze
         // The turn change below makes sure the player to move can move.
         if (am == 2) {
             if (!WaehleComputerZug(t, daten, richtungen, zufall, von, nach)) std::abort();
-        } else if (!ZufallsZug(t, gen, von, nach)) {
+        } else if (!ZufallsZug(gen, t, 1, von, nach)) {
             std::abort();
         }
         FuehreZugAus(t, von, nach);
