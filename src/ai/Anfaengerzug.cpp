@@ -43,6 +43,10 @@ bool VerdirbtSeitwaerts(const TTurnier& t) {
     return Rennweg(s.Steine[2], HeimFelder(1), false, true) >= SeitwaertsAbRennweg;
 }
 
+bool Klassisch(const TTurnier& t) {
+    return t.ErlaubtSenkrecht != 1 && t.ErlaubtWaagerecht != 1 && t.ErlaubtTausch != 1;
+}
+
 bool Seitwaerts(TZug z) {
     return (z.Nach - 1) / 5 == (z.Von - 1) / 5;
 }
@@ -86,21 +90,21 @@ bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TC
     std::uint8_t von = 0, nach = 0;
     if (!WaehleComputerZug(t, daten, richtungen, zufall, von, nach)) return false;
     TZug wahl{von, nach};
-    const bool seitwaerts = VerdirbtSeitwaerts(t);
-    std::vector<TZug> neue, vorwaerts;
+    const bool seitwaerts = VerdirbtSeitwaerts(t), klassisch = Klassisch(t);
+    std::vector<TZug> neue, schlechter;
     for (const TZug z : zuege)
         if (!FuehrtZurueck(t, 2, z, frueher)) {
             neue.push_back(z);
-            if ((Vorwaerts(z) || (seitwaerts && Seitwaerts(z))) && !(z == wahl))
-                vorwaerts.push_back(z);
+            if ((klassisch || Vorwaerts(z) || (seitwaerts && Seitwaerts(z))) && !(z == wahl))
+                schlechter.push_back(z);
         }
     const bool wahlNeu = std::find(neue.begin(), neue.end(), wahl) != neue.end();
+    const int fehler = klassisch ? AnfaengerFehlerProzentKlassisch : AnfaengerFehlerProzent;
     // A spoiled move, or a way out of going round in circles: forward (or
-    // sideways, see above) if possible, else any step to a position not seen
-    // yet.
-    if (!vorwaerts.empty() && (!wahlNeu || Unter(zufall, 100) < AnfaengerFehlerProzent))
-        wahl =
-            vorwaerts[static_cast<std::size_t>(Unter(zufall, static_cast<int>(vorwaerts.size())))];
+    // as above) if possible, else any step to a position not seen yet.
+    if (!schlechter.empty() && (!wahlNeu || Unter(zufall, 100) < fehler))
+        wahl = schlechter[static_cast<std::size_t>(
+            Unter(zufall, static_cast<int>(schlechter.size())))];
     else if (!wahlNeu && !neue.empty())
         wahl = neue[static_cast<std::size_t>(Unter(zufall, static_cast<int>(neue.size())))];
     startfeld = wahl.Von;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The beginner: the table computer's choice, spoiled in most moves by a
-// plausible but weaker step (forward, and under horizontal rules alone also
-// sideways), so that a new player can win. It never misses a win on the
+// The beginner: the table computer's choice, spoiled by chance with a
+// plausible but weaker step (in most moves a forward one, under horizontal
+// rules alone also sideways; under the classic rules in a quarter of moves
+// any step), so that a new player can win. It never misses a win on the
 // spot, never makes a step that leads nowhere, and does not go back to a
 // position of the game so far while another step is open.
 #pragma once
@@ -19,6 +20,14 @@
 // 78-93 % of games to the normal computer under four of the five rule sets
 // and still beat the random mover in 93-100 %.
 inline constexpr int AnfaengerFehlerProzent = 90;
+// Under the classic rules a stone keeps the colour of its point, and the
+// normal computer often leaves a stone on the wrong colour for its last home
+// point, so it finishes slowly; a beginner spoiling with forward steps,
+// which only hurry its race, still won 23 % of 1,600 games against it.
+// There a spoiled move is any step to a position not seen yet, in this
+// share of moves: the beginner then lost 86 % to the normal computer and
+// beat the random mover in 94 %.
+inline constexpr int AnfaengerFehlerProzentKlassisch = 25;
 
 // Whether `spieler`'s step on t.Brett leads to a board of `frueher` (the
 // records before each move of the game so far) with the other side to move:

@@ -25,9 +25,12 @@ constexpr int MeisterTabellenBits = 19; // 512 Ki entries, about 12 MB
 constexpr int TippTabellenBits = 17;
 constexpr int AnfaengerTabellenBits = 14;
 // The beginner's look ahead once it leads the race, and by how many steps
-// it must lead.
+// it must lead. Under the classic rules, where its moves are spoiled less
+// often but worse, it finishes from a smaller lead: with 3 it beat the
+// random mover in 91 % of 1,600 games, with 2 in 94 %.
 constexpr std::uint32_t AnfaengerBudget = 2000;
 constexpr int AnfaengerVorsprung = 3;
+constexpr int AnfaengerVorsprungKlassisch = 2;
 
 // The table computer's draw: a uniform whole number from 0 to 55, one per
 // entry of its 7 x 8 scores.
@@ -53,7 +56,8 @@ bool VornImRennen(const TTurnier& t, std::uint8_t spieler, TRennwege& rennwege) 
     const TSuchstellung s = SuchstellungAus(t, spieler);
     const int vorsprung =
         rennwege.Von(s, static_cast<std::uint8_t>(3 - spieler)) - rennwege.Von(s, spieler);
-    return vorsprung >= AnfaengerVorsprung;
+    const bool klassisch = !s.Senkrecht && !s.Waagerecht && !s.Tausch;
+    return vorsprung >= (klassisch ? AnfaengerVorsprungKlassisch : AnfaengerVorsprung);
 }
 
 std::uint32_t Knotenbudget(const TDenkgrenze& g) {

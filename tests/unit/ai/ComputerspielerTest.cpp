@@ -202,8 +202,46 @@ TEST(Computerspieler, AnfaengerGehtNichtImKreis) {
             t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
         if (von == 11 && nach == 17) ++elfSiebzehn;
     }
-    // Unspoiled in 10 % of moves.
-    EXPECT_GT(elfSiebzehn, (100 - AnfaengerFehlerProzent) * 1000 / 100 / 2);
+    // Under these, the classic rules, unspoiled in three moves of four.
+    EXPECT_GT(elfSiebzehn, (100 - AnfaengerFehlerProzentKlassisch) * 1000 / 100 / 2);
+}
+
+// Under the classic rules a spoiled move may be any step, also one back up
+// the board, in its own share of moves; under any other rules never a step
+// back.
+TEST(Computerspieler, AnfaengerVerdirbtKlassischMitJedemSchritt) {
+    struct TFall {
+        const char* Regeln;
+        bool Zurueck; // whether spoiled moves may step back
+    };
+    const char* const brett = "...2./2.2../.2.2./1...1/11111";
+    for (const TFall& f : {TFall{"", true}, TFall{"S", false}, TFall{"T", false}}) {
+        SCOPED_TRACE(f.Regeln);
+        const TTurnier t = Brettbild(brett, f.Regeln);
+        const std::vector<TZug> zuege = LegaleZuege(t, 2);
+        const auto rueckwaerts = std::count_if(zuege.begin(), zuege.end(), [](TZug z) {
+            return (z.Nach - 1) / 5 < (z.Von - 1) / 5;
+        });
+        ASSERT_GT(rueckwaerts, 0);
+        TComputerDaten daten;
+        std::mt19937 gen(8);
+        int zurueck = 0;
+        const int anzahl = 4000;
+        for (int i = 0; i < anzahl; ++i) {
+            TRichtungen r{};
+            std::uint8_t von = 0, nach = 0;
+            ASSERT_TRUE(WaehleAnfaengerZug(
+                t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
+            ASSERT_TRUE(Legal(t, 2, von, nach));
+            if ((nach - 1) / 5 < (von - 1) / 5) ++zurueck;
+        }
+        // The table never steps back here; a spoiled move draws among the
+        // other steps.
+        const double erwartet = f.Zurueck ? AnfaengerFehlerProzentKlassisch / 100.0 *
+                                                double(rueckwaerts) / double(zuege.size() - 1)
+                                          : 0.0;
+        EXPECT_NEAR(zurueck / double(anzahl), erwartet, 0.02);
+    }
 }
 
 // A choice on the worker thread: when the move is due it is stopped and
