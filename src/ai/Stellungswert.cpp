@@ -102,8 +102,19 @@ constexpr int MeisterOffen = 30;
 // computer 5 of 100 as before.
 constexpr int MeisterZu = 60;
 
+// With straight steps alone the same closing in left games capped too, but
+// the stones there can also step straight out, so it costs only half as
+// much on top of the weights above: against the random mover 5 of 200 games
+// capped instead of 13, against the normal computer 11 instead of 17, at
+// 20,000 positions per move on two seeds.
+constexpr int MeisterZuSenkrecht = 30;
+
 bool NurWaagerecht(const TSuchstellung& s) {
     return s.Waagerecht && !s.Senkrecht && !s.Tausch;
+}
+
+bool NurSenkrecht(const TSuchstellung& s) {
+    return s.Senkrecht && !s.Waagerecht && !s.Tausch;
 }
 
 int MeisterErwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit& b) {
@@ -111,6 +122,8 @@ int MeisterErwartung(const TSuchstellung& s, std::uint8_t gegner, const TBewegli
     if (NurWaagerecht(s)) return -MeisterZu * std::popcount(daheim & ~HinausOhneEigene(s, gegner));
     int wert =
         -GegnerDaheim * std::popcount(daheim) + MeisterOffen * std::popcount(daheim & b.Bewegliche);
+    if (NurSenkrecht(s))
+        wert -= MeisterZuSenkrecht * std::popcount(daheim & ~HinausOhneEigene(s, gegner));
     // A locked-up classic game is still won by leaving the opponent without
     // a step, but a stone closed in on a home point also keeps that point
     // from the master for good: only stones elsewhere count as gained.

@@ -140,4 +140,19 @@ TEST(Meister, ZaehltNurDenWegVonDenHeimfeldern) {
     EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
 }
 
+// With straight steps alone the same: player 1's stone on 21 can still step
+// up onto 16, its own home point, which frees nothing; with the master's
+// seventh stone on 17 that is its only step, with it on 18 the stone can
+// leave by 17, and the master thinks better of that.
+TEST(Meister, SenkrechtZaehltNurDenWegVonDenHeimfeldern) {
+    const TSuchstellung zu = SuchstellungAus(Brettbild("11111/1..../2.2../.2..2/1.222", "S"), 1);
+    const TSuchstellung offen = SuchstellungAus(Brettbild("11111/1..../2.2../..2.2/1.222", "S"), 1);
+    const TFelder feld21 = TFelder{1} << 20;
+    ASSERT_EQ(Beweglichkeit(zu, 1).Bewegliche & feld21, feld21) << "the step up is open";
+    EXPECT_EQ(HinausOhneEigene(zu, 1) & feld21, 0u);
+    EXPECT_EQ(HinausOhneEigene(offen, 1) & feld21, feld21);
+    TRennwege rennwege;
+    EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
+}
+
 } // namespace
