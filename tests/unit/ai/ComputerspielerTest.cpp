@@ -29,6 +29,32 @@ bool Legal(const TTurnier& t, std::uint8_t spieler, std::uint8_t von, std::uint8
     return std::find(zuege.begin(), zuege.end(), TZug{von, nach}) != zuege.end();
 }
 
+// Which row a cell lies in, 0 at the top.
+int Zeile(int feld) {
+    return (feld - 1) / 5;
+}
+
+// The share of 4,000 beginner's choices on `t` whose step `art(von, nach)`
+// picks out; every choice must be legal.
+template <typename Art> double AnteilDerWahl(const TTurnier& t, unsigned saat, Art art) {
+    TComputerDaten daten;
+    std::mt19937 gen(saat);
+    int treffer = 0;
+    const int anzahl = 4000;
+    for (int i = 0; i < anzahl; ++i) {
+        TRichtungen r{};
+        std::uint8_t von = 0, nach = 0;
+        if (!WaehleAnfaengerZug(
+                t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach) ||
+            !Legal(t, 2, von, nach)) {
+            ADD_FAILURE() << "no legal choice: " << int(von) << "->" << int(nach);
+            return -1;
+        }
+        if (art(von, nach)) ++treffer;
+    }
+    return treffer / double(anzahl);
+}
+
 TEST(Computerspieler, StufeUndIhrName) {
     const std::pair<const char*, Spielstaerke> faelle[] = {
         {"Anfaenger", Spielstaerke::Anfaenger},
@@ -157,21 +183,11 @@ TEST(Computerspieler, AnfaengerVerdirbtSeitwaertsNurWaagerecht) {
     for (const TFall& f : {TFall{"W", AnfaengerFehlerProzent / 100.0 * 2 / 9}, TFall{"WT", 0.0}}) {
         SCOPED_TRACE(f.Regeln);
         const TTurnier t = Brettbild("22222/2...2/...../1...1/11111", f.Regeln);
-        TComputerDaten daten;
-        std::mt19937 gen(6);
-        int seitwaerts = 0;
-        const int zuege = 4000;
-        for (int i = 0; i < zuege; ++i) {
-            TRichtungen r{};
-            std::uint8_t von = 0, nach = 0;
-            ASSERT_TRUE(WaehleAnfaengerZug(
-                t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
-            ASSERT_TRUE(Legal(t, 2, von, nach));
-            const int zeile = (nach - 1) / 5 - (von - 1) / 5;
-            EXPECT_GE(zeile, 0) << int(von) << "->" << int(nach);
-            if (zeile == 0) ++seitwaerts;
-        }
-        EXPECT_NEAR(seitwaerts / double(zuege), f.Seitwaerts, 0.03);
+        EXPECT_EQ(AnteilDerWahl(t, 6, [](int von, int nach) { return Zeile(nach) < Zeile(von); }),
+                  0.0);
+        EXPECT_NEAR(
+            AnteilDerWahl(t, 6, [](int von, int nach) { return Zeile(nach) == Zeile(von); }),
+            f.Seitwaerts, 0.03);
     }
 }
 
@@ -219,28 +235,16 @@ TEST(Computerspieler, AnfaengerVerdirbtKlassischMitJedemSchritt) {
         SCOPED_TRACE(f.Regeln);
         const TTurnier t = Brettbild(brett, f.Regeln);
         const std::vector<TZug> zuege = LegaleZuege(t, 2);
-        const auto rueckwaerts = std::count_if(zuege.begin(), zuege.end(), [](TZug z) {
-            return (z.Nach - 1) / 5 < (z.Von - 1) / 5;
-        });
+        const auto rueckwaerts = std::count_if(zuege.begin(), zuege.end(),
+                                               [](TZug z) { return Zeile(z.Nach) < Zeile(z.Von); });
         ASSERT_GT(rueckwaerts, 0);
-        TComputerDaten daten;
-        std::mt19937 gen(8);
-        int zurueck = 0;
-        const int anzahl = 4000;
-        for (int i = 0; i < anzahl; ++i) {
-            TRichtungen r{};
-            std::uint8_t von = 0, nach = 0;
-            ASSERT_TRUE(WaehleAnfaengerZug(
-                t, {}, daten, r, [&] { return static_cast<int>(gen() % 56); }, von, nach));
-            ASSERT_TRUE(Legal(t, 2, von, nach));
-            if ((nach - 1) / 5 < (von - 1) / 5) ++zurueck;
-        }
         // The table never steps back here; a spoiled move draws among the
         // other steps.
         const double erwartet = f.Zurueck ? AnfaengerFehlerProzentKlassisch / 100.0 *
                                                 double(rueckwaerts) / double(zuege.size() - 1)
                                           : 0.0;
-        EXPECT_NEAR(zurueck / double(anzahl), erwartet, 0.02);
+        EXPECT_NEAR(AnteilDerWahl(t, 8, [](int von, int nach) { return Zeile(nach) < Zeile(von); }),
+                    erwartet, 0.02);
     }
 }
 
