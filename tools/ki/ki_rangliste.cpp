@@ -15,7 +15,8 @@
 //
 // Levels that choose alike at a fixed budget play only a few distinct games
 // against each other; random opening plies (legal steps drawn for both
-// sides, checked like every move) make each game start elsewhere.
+// sides, checked like every move) make each pair of games start elsewhere,
+// each opening played once with either level on either seat.
 // The master searches within a number of positions here, not the game's
 // time, so a run does not depend on the machine's load and can be repeated.
 #include "KiPartie.h"
@@ -185,10 +186,14 @@ int main(int argc, char** argv) {
                     TTeilnehmer* sitz[3] = {nullptr, &teilnehmer[aVorn ? a : c],
                                             &teilnehmer[aVorn ? c : a]};
                     const char* namen[3] = {"", Namen[aVorn ? a : c], Namen[aVorn ? c : a]};
-                    // One generator per game, so each game's opening depends
-                    // on the seed and its number alone.
+                    // One generator per pair of games, so each opening depends
+                    // on the seed and the pair's number alone. Games g and
+                    // g + 2 have the same side begin with the levels' seats
+                    // swapped, and play the same opening: one that is lost
+                    // from the start costs both levels alike.
+                    const int paarNr = g % 2 + g / 4 * 2;
                     std::mt19937 eroeffnungen(saat * 15485863u + static_cast<unsigned>(nr) * 7u +
-                                              static_cast<unsigned>(g) * 131u +
+                                              static_cast<unsigned>(paarNr) * 131u +
                                               static_cast<unsigned>(a * 5 + c) * 100003u);
                     const int sieger = Partie(regeln, sitz, namen, beginner, obergrenze, eroeffnung,
                                               eroeffnungen, paar.c_str());
