@@ -23,7 +23,7 @@ inline constexpr int AnfaengerFehlerProzent = 90;
 // Under the classic rules a stone keeps the colour of its point, and the
 // normal computer often leaves a stone on the wrong colour for its last home
 // point, so it finishes slowly; a beginner spoiling with forward steps,
-// which only hurry its race, still won 23 % of 1,600 games against it.
+// which only hurry its race, still won 23 % of 800 games against it.
 // There a spoiled move is any step to a position not seen yet, in this
 // share of moves: the beginner then lost 86 % to the normal computer and
 // beat the random mover in 94 %.
