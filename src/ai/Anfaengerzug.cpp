@@ -37,14 +37,9 @@ bool Vorwaerts(TZug z) {
 // still need this many steps or more.
 constexpr int SeitwaertsAbRennweg = 8;
 
-bool VerdirbtSeitwaerts(const TTurnier& t) {
-    if (t.ErlaubtWaagerecht != 1 || t.ErlaubtSenkrecht == 1 || t.ErlaubtTausch == 1) return false;
-    const TSuchstellung s = SuchstellungAus(t, 2);
-    return Rennweg(s.Steine[2], HeimFelder(1), false, true) >= SeitwaertsAbRennweg;
-}
-
-bool Klassisch(const TTurnier& t) {
-    return t.ErlaubtSenkrecht != 1 && t.ErlaubtWaagerecht != 1 && t.ErlaubtTausch != 1;
+bool VerdirbtSeitwaerts(const TSuchstellung& s) {
+    return NurWaagerecht(s) &&
+           Rennweg(s.Steine[2], HeimFelder(1), false, true) >= SeitwaertsAbRennweg;
 }
 
 bool Seitwaerts(TZug z) {
@@ -90,7 +85,8 @@ bool WaehleAnfaengerZug(const TTurnier& t, std::span<const TTurnier> frueher, TC
     std::uint8_t von = 0, nach = 0;
     if (!WaehleComputerZug(t, daten, richtungen, zufall, von, nach)) return false;
     TZug wahl{von, nach};
-    const bool seitwaerts = VerdirbtSeitwaerts(t), klassisch = Klassisch(t);
+    const TSuchstellung s = SuchstellungAus(t, 2);
+    const bool seitwaerts = VerdirbtSeitwaerts(s), klassisch = Klassisch(s);
     std::vector<TZug> neue, schlechter;
     for (const TZug z : zuege)
         if (!FuehrtZurueck(t, 2, z, frueher)) {

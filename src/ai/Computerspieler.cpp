@@ -56,8 +56,7 @@ bool VornImRennen(const TTurnier& t, std::uint8_t spieler, TRennwege& rennwege) 
     const TSuchstellung s = SuchstellungAus(t, spieler);
     const int vorsprung =
         rennwege.Von(s, static_cast<std::uint8_t>(3 - spieler)) - rennwege.Von(s, spieler);
-    const bool klassisch = !s.Senkrecht && !s.Waagerecht && !s.Tausch;
-    return vorsprung >= (klassisch ? AnfaengerVorsprungKlassisch : AnfaengerVorsprung);
+    return vorsprung >= (Klassisch(s) ? AnfaengerVorsprungKlassisch : AnfaengerVorsprung);
 }
 
 std::uint32_t Knotenbudget(const TDenkgrenze& g) {

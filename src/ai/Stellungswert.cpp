@@ -48,10 +48,6 @@ constexpr std::array<int, 26> Feldwert = [] {
     return w;
 }();
 
-bool Klassisch(const TSuchstellung& s) {
-    return !s.Senkrecht && !s.Waagerecht && !s.Tausch;
-}
-
 int ZugGewicht(const TSuchstellung& s) {
     return s.Waagerecht && !s.Senkrecht ? ProZugSeitwaerts : ProZug;
 }
@@ -108,14 +104,6 @@ constexpr int MeisterZu = 60;
 // capped instead of 13, against the normal computer 11 instead of 17, at
 // 20,000 positions per move on two seeds.
 constexpr int MeisterZuSenkrecht = 30;
-
-bool NurWaagerecht(const TSuchstellung& s) {
-    return s.Waagerecht && !s.Senkrecht && !s.Tausch;
-}
-
-bool NurSenkrecht(const TSuchstellung& s) {
-    return s.Senkrecht && !s.Waagerecht && !s.Tausch;
-}
 
 int MeisterErwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit& b) {
     const TFelder daheim = s.Steine[gegner] & HeimFelder(gegner);

@@ -38,6 +38,18 @@ constexpr bool RichtungErlaubt(bool senkrecht, bool waagerecht, int d) {
     return true;
 }
 
+// The rule sets by their flags: diagonal steps only, or one kind of step
+// besides them.
+inline bool Klassisch(const TSuchstellung& s) {
+    return !s.Senkrecht && !s.Waagerecht && !s.Tausch;
+}
+inline bool NurWaagerecht(const TSuchstellung& s) {
+    return s.Waagerecht && !s.Senkrecht && !s.Tausch;
+}
+inline bool NurSenkrecht(const TSuchstellung& s) {
+    return s.Senkrecht && !s.Waagerecht && !s.Tausch;
+}
+
 // The legal steps of the side to move; returns how many.
 int Zuege(const TSuchstellung& s, TZugliste& zuege);
 
