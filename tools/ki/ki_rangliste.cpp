@@ -4,7 +4,8 @@
 // alternating from game to game and seats swapped every other pair. Every
 // move is checked against the game's own move list; a game that runs into the
 // move cap counts as a draw. Prints each pairing's results and an Elo ladder
-// per rule set with 95 % intervals.
+// per rule set with 95 % intervals. Where capped games stood, and where the
+// level listed first won, go to stderr.
 //
 //   ki_rangliste [games per pairing = 20] [move cap = 400] [seed = 1]
 //                [master's positions per move = 100000]
@@ -53,10 +54,12 @@ bool Zug(TTeilnehmer& p, const TTurnier& t, std::uint8_t am, const std::vector<T
 }
 
 // The seat (1 or 2) that won, 0 for a capped game. The first `eroeffnung`
-// plies are drawn from `zufall` for both seats.
+// plies are drawn from `zufall` for both seats. A win of `schwacherSitz`,
+// the seat of the level listed first, is printed with the game's number and
+// its last position, so an upset can be found and played again.
 int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], const char* namen[3],
            std::uint8_t beginner, int obergrenze, int eroeffnung, std::mt19937& zufall,
-           const char* paar) {
+           const char* paar, std::uint8_t schwacherSitz, int nummer) {
     TTurnier t = Startstellung(regeln);
     std::vector<TTurnier> frueher;
     std::uint8_t am = beginner;
@@ -77,7 +80,12 @@ int Partie(const TRegelsatz& regeln, TTeilnehmer* sitz[3], const char* namen[3],
                          regeln.Name, von, nach, am, zug);
             std::exit(3);
         }
-        if (ZieheUndGewinnt(t, frueher, am, von, nach)) return am;
+        if (ZieheUndGewinnt(t, frueher, am, von, nach)) {
+            if (am == schwacherSitz)
+                std::fprintf(stderr, "%s, %s: game %d won by %s (seat %d) at move %d, %s\n", paar,
+                             regeln.Name, nummer, namen[am], am, zug, Bild(t).c_str());
+            return am;
+        }
         am = static_cast<std::uint8_t>(3 - am);
     }
     // Where a capped game stood, so a level that goes round in circles can
@@ -196,7 +204,7 @@ int main(int argc, char** argv) {
                                               static_cast<unsigned>(paarNr) * 131u +
                                               static_cast<unsigned>(a * 5 + c) * 100003u);
                     const int sieger = Partie(regeln, sitz, namen, beginner, obergrenze, eroeffnung,
-                                              eroeffnungen, paar.c_str());
+                                              eroeffnungen, paar.c_str(), aVorn ? 1 : 2, g);
                     ++siege[sieger == 0 ? 0 : (sieger == 1) == aVorn ? 1 : 2];
                 }
                 const double punkte = siege[1] + 0.5 * siege[0];
