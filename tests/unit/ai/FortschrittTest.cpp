@@ -125,7 +125,9 @@ TEST(Meister, LaesstDemLetztenSteinEinenAusweg) {
 // only the master's stones bar it: player 1's stone on 21 that can step
 // sideways onto 22 but not up to 17, held by the master, stays closed in,
 // and the master thinks better of standing on 13 instead, a row further
-// back though it is. Player 1's own stone on 17 bars no way.
+// back though it is. Player 1's own stone on 17 bars no way. The strong
+// computer judges so too: under these rules it closed such stones in and
+// shuffled instead of winning.
 TEST(Meister, ZaehltNurDenWegVonDenHeimfeldern) {
     const TSuchstellung zu = SuchstellungAus(Brettbild("11111/1..../2..../22..2/1.222", "W"), 1);
     const TSuchstellung offen = SuchstellungAus(Brettbild("11111/1..../2.2../2...2/1.222", "W"), 1);
@@ -138,6 +140,7 @@ TEST(Meister, ZaehltNurDenWegVonDenHeimfeldern) {
     EXPECT_EQ(HinausOhneEigene(eigener, 1) & feld21, feld21);
     TRennwege rennwege;
     EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
+    EXPECT_GT(-Stellungswert(offen, 2, rennwege), -Stellungswert(zu, 2, rennwege));
 }
 
 // With straight steps alone the same: player 1's stone on 21 can still step
