@@ -135,9 +135,9 @@ int Meisterwert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege) {
 int Stellungswert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege) {
     // With sideways steps alone the strong computer closed the other side's
     // home stones in just as the master once did and shuffled instead of
-    // winning: against the random mover 261 of 300 games won, 39 capped
-    // (two seeds). The master's judgement there won 286 and left 14 capped,
-    // while it beat the normal computer as often (287 of 300 against 290).
+    // winning: against the random mover 434 of 500 games won, the rest
+    // capped (three seeds). The master's judgement there won 481, and 475
+    // against the normal computer, where its own had won 482.
     if (NurWaagerecht(s)) return Meisterwert(s, ich, rennwege);
     const std::uint8_t am = s.AmZug, anderer = static_cast<std::uint8_t>(3 - am);
     const TBeweglichkeit bAm = Beweglichkeit(s, am), bAnderer = Beweglichkeit(s, anderer);
