@@ -249,8 +249,15 @@ class Desktop(Test):
         self.laufend.append(p)
         # With the accessibility bus busy from the scenarios before, a start
         # can wait on its D-Bus calls for their 25 s timeout on a loaded machine.
-        gut, p.haupt, _ = warte(lambda: ((h := p.hauptfenster()) is not None, h, None), 60)
-        self.bericht.muss("main window", "shown", p.haupt, gut)
+        # A start the X server refused is made again, as in warte_auf_start.
+        def haupt():
+            h = p.hauptfenster()
+            if h is None and not p.laeuft():
+                return True, None, None
+            return h is not None, h, None
+
+        gut, p.haupt, _ = warte(haupt, 60)
+        self.bericht.muss("main window", "shown", p.haupt, gut and p.haupt is not None)
         p.warte_auf_brett("11111/....1/.1.../2.2.2/2222.", "one step from the win")
         klick(*p.feldmitte(12))
         klick(*p.feldmitte(6))
