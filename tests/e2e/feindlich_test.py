@@ -107,7 +107,8 @@ class Feindlich(Test):
         echt = self.programm
         self.programm = Path(shutil.which("prlimit"))
         try:
-            p = self.starte(ordner, ["--fsize=100:100", "--", "sh", "-c", 'exec "$0" >/dev/null 2>&1', str(echt)])
+            p = self.starte(ordner, ["--fsize=100:100", "--", "sh", "-c", 'exec "$0" >/dev/null 2>&1', str(echt)],
+                            stumm=True)
         finally:
             self.programm = echt
         self.bis_zum_brett(p)

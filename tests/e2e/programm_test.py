@@ -195,8 +195,11 @@ def warte(probe, frist, pause=0.1):
 class Programm:
     """The program under test, started in its own folder."""
 
-    def __init__(self, test, ordner, argumente=()):
+    def __init__(self, test, ordner, argumente=(), stumm=False):
         self.test, self.ordner, self.argumente = test, ordner, list(argumente)
+        # Its output goes nowhere: a refused X connection then shows only as
+        # the abort with which Qt gives up.
+        self.stumm = stumm
         self.logpfad = test.ablage / "programm.log"
         self.log = open(self.logpfad, "a")
         self.neustarts = Neustarts("the program")
@@ -220,7 +223,10 @@ class Programm:
         """Whether the program runs; one the X server refused during start-up is started again."""
         if self.prozess.poll() is None:
             return True
-        if self.neustarts.noch_einmal(self.ausgabe()):
+        ausgabe = self.ausgabe()
+        if self.stumm and self.prozess.returncode == -signal.SIGABRT:
+            ausgabe = b"aborted with its output discarded: could not connect to display?"
+        if self.neustarts.noch_einmal(ausgabe):
             self._starte()
             return True
         return False
@@ -501,11 +507,11 @@ class Test:
         shutil.copytree(self.daten, ordner)
         return ordner
 
-    def starte(self, ordner, argumente=()):
+    def starte(self, ordner, argumente=(), stumm=False):
         # One program at a time: the previous one has ended before the next starts.
         for frueher in self.laufend:
             frueher.beende()
-        programm = Programm(self, ordner, argumente)
+        programm = Programm(self, ordner, argumente, stumm)
         self.laufend.append(programm)
         programm.warte_auf_start()
         return programm
