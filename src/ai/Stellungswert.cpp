@@ -74,12 +74,8 @@ int Seite(const TSuchstellung& s, std::uint8_t spieler, const TBeweglichkeit& b,
 // From the searching side's view.
 int Erwartung(const TSuchstellung& s, std::uint8_t gegner, const TBeweglichkeit& b) {
     const TFelder daheim = s.Steine[gegner] & HeimFelder(gegner);
-    int wert =
-        -GegnerDaheim * std::popcount(daheim) + GegnerOffen * std::popcount(daheim & b.Vorwaerts);
-    if (Klassisch(s))
-        wert += -GegnerZug * b.Zuege +
-                GegnerBlockiert * std::popcount(s.Steine[gegner] & ~b.Bewegliche);
-    return wert;
+    return -GegnerDaheim * std::popcount(daheim) +
+           GegnerOffen * std::popcount(daheim & b.Vorwaerts);
 }
 
 // The master's view of the other side's stones on their home points, the
@@ -137,8 +133,12 @@ int Stellungswert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege)
     // home stones in just as the master once did and shuffled instead of
     // winning: against the random mover 434 of 500 games won, the rest
     // capped (three seeds). The master's judgement there won 481, and 475
-    // against the normal computer, where its own had won 482.
-    if (NurWaagerecht(s)) return Meisterwert(s, ich, rennwege);
+    // against the normal computer, where its own had won 482. Under the
+    // classic rules it closed them in too, counting every stone without a
+    // step as gained: the master's judgement won 298 of 300 games against
+    // the random mover instead of 287, and 300 of 300 against the normal
+    // computer instead of 293 (two seeds).
+    if (NurWaagerecht(s) || Klassisch(s)) return Meisterwert(s, ich, rennwege);
     const std::uint8_t am = s.AmZug, anderer = static_cast<std::uint8_t>(3 - am);
     const TBeweglichkeit bAm = Beweglichkeit(s, am), bAnderer = Beweglichkeit(s, anderer);
     const int wert = Seite(s, am, bAm, rennwege) - Seite(s, anderer, bAnderer, rennwege);

@@ -12,8 +12,8 @@
 
 // Points for the side to move minus points for the other side, plus what
 // `ich`, the side that searches, expects from how its opponent plays.
-// `rennwege` remembers race lengths between calls. With sideways steps
-// alone it is the master's view below.
+// `rennwege` remembers race lengths between calls. Under the classic rules
+// and with sideways steps alone it is the master's view below.
 int Stellungswert(const TSuchstellung& s, std::uint8_t ich, TRennwege& rennwege);
 
 // The master's view of the same position: the other side's stones on the

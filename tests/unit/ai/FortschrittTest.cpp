@@ -105,10 +105,10 @@ TEST(Anfaenger, BeendetGewonnenesRennen) {
 
 // The other side's last stone on a point the master must fill: with a way
 // out for it the master's judgement thinks better of the position than with
-// the stone closed in, while the strong computer's judgement prefers the
-// stone closed in (it stands a row further on). Under the classic rules
-// player 1's stone on 21 can only step to 17; player 2, holding the other
-// six points, has its seventh stone on 17 or on 13.
+// the stone closed in, though the closing stone stands a row further on;
+// under these rules the strong computer's judges alike. Under the classic
+// rules player 1's stone on 21 can only step to 17; player 2, holding the
+// other six points, has its seventh stone on 17 or on 13.
 TEST(Meister, LaesstDemLetztenSteinEinenAusweg) {
     const TSuchstellung zu = SuchstellungAus(Brettbild("11111/1..../...../22..2/12222"), 1);
     const TSuchstellung offen = SuchstellungAus(Brettbild("11111/1..../..2../2...2/12222"), 1);
@@ -118,7 +118,7 @@ TEST(Meister, LaesstDemLetztenSteinEinenAusweg) {
     TRennwege rennwege;
     // From player 2's side, who has just moved.
     EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
-    EXPECT_GT(-Stellungswert(zu, 2, rennwege), -Stellungswert(offen, 2, rennwege));
+    EXPECT_GT(-Stellungswert(offen, 2, rennwege), -Stellungswert(zu, 2, rennwege));
 }
 
 // With sideways steps alone only a way off the home points frees one, and
