@@ -51,7 +51,8 @@ class TSuche {
     TSuche(const TTurnier& t, std::uint8_t spieler, std::span<const TTurnier> frueher,
            TStarkeDaten& daten, std::uint32_t budget, const TSuchende& ende, TBewertung bewertung)
         : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget), Ende(ende), Ich(spieler),
-          Maske(daten.Tabelle.size() - 1), Bewertung(bewertung) {
+          Maske(daten.Tabelle.size() - 1), Bewertung(bewertung),
+          Vorzug(bewertung == TBewertung::Meister && NurWaagerecht(S)) {
         for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
         std::sort(Frueher.begin(), Frueher.end());
     }
@@ -74,6 +75,15 @@ class TSuche {
     std::uint8_t Ich;
     std::size_t Maske;
     TBewertung Bewertung;
+    // Among root steps the search values alike, take the one the judgement
+    // likes best right after it. With sideways steps alone nearly every line
+    // can be undone within the horizon, so progress now and progress later
+    // look the same, and the master put it off until the other side had shut
+    // its last points: against the normal computer 28 of 300 games capped,
+    // with this 4; against the random mover 7 and 2 (20,000 positions per
+    // move, three seeds). Under straight steps alone it lost games, under
+    // the classic rules it locked more up.
+    bool Vorzug;
     bool Abbruch = false;
     std::array<std::array<TZug, 2>, MaxPly> Killer{};
     std::array<std::array<int, 26>, 26> Historie{};
@@ -202,15 +212,21 @@ bool TSuche::Wurzel(TZug& bester) {
         // The previous iteration's best step goes first.
         Ordne(zuege, n, bester, 0);
         int alpha = -Unendlich;
+        int besterDanach = -Unendlich; // the judgement right after besterHier
         TZug besterHier = zuege[0];
         for (int i = 0; i < n; ++i) {
             Tausche(S, zuege[i]);
-            const int w = -Negamax(tiefe - 1, -Unendlich, -alpha, 1);
+            // One below the best so far, so a step that ties comes back with
+            // its exact value, not as a bound.
+            const int grenze = Vorzug && alpha > -Unendlich ? alpha - 1 : alpha;
+            const int w = -Negamax(tiefe - 1, -Unendlich, -grenze, 1);
+            const int danach = Vorzug && w >= alpha ? -Meisterwert(S, Ich, D.Rennwege) : 0;
             Tausche(S, zuege[i]);
             if (Abbruch) break;
-            if (w > alpha) {
+            if (w > alpha || (Vorzug && w == alpha && danach > besterDanach)) {
                 alpha = w;
                 besterHier = zuege[i];
+                besterDanach = danach;
             }
         }
         // A cut-short iteration still counts for the steps it finished:

@@ -158,4 +158,26 @@ TEST(Meister, SenkrechtZaehltNurDenWegVonDenHeimfeldern) {
     EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
 }
 
+// With sideways steps alone the master steps onto a home point of the other
+// side now when waiting scores the same at its horizon. Positions of games
+// against the normal computer in which it used to take a step elsewhere
+// that its search valued just as high.
+TEST(Meister, SeitwaertsSchiebtFortschrittNichtAuf) {
+    const std::pair<const char*, std::uint8_t> faelle[] = {{"..11./...11/.12../221.2/.2212", 2},
+                                                           {"1.1../1.2.1/...../22112/21.22", 2},
+                                                           {"...21/..1.1/11.../112.2/222.2", 1},
+                                                           {"...1./..1.1/1.1.2/2.1.2/22212", 1}};
+    for (const auto& [bild, spieler] : faelle) {
+        SCOPED_TRACE(bild);
+        TTurnier t = Brettbild(bild, "W");
+        t.AmZug = spieler;
+        TStarkeDaten daten;
+        std::uint8_t von = 0, nach = 0;
+        ASSERT_TRUE(WaehleStarkenZug(t, spieler, {}, daten, von, nach, 20000, 18, {},
+                                     TBewertung::Meister));
+        const auto gegner = static_cast<std::uint8_t>(3 - spieler);
+        EXPECT_NE(HeimFelder(gegner) & (TFelder{1} << (nach - 1)), 0u) << int(von) << "->" << int(nach);
+    }
+}
+
 } // namespace
