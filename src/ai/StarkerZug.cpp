@@ -208,13 +208,16 @@ bool TSuche::Wurzel(TZug& bester) {
     D.Wert = 0;
     if (n == 1) return true;
     Pfad[0] = S.Schluessel;
+    // Each root step's value in the last finished iteration, and in this one.
+    std::array<std::array<int, 26>, 26> vorher{}, hier{};
     for (int tiefe = 1; tiefe < MaxPly - 1; ++tiefe) {
         // The previous iteration's best step goes first.
         Ordne(zuege, n, bester, 0);
         int alpha = -Unendlich;
         int besterDanach = -Unendlich; // the judgement right after besterHier
         TZug besterHier = zuege[0];
-        for (int i = 0; i < n; ++i) {
+        int i = 0;
+        for (; i < n; ++i) {
             Tausche(S, zuege[i]);
             // One below the best so far, so a step that ties comes back with
             // its exact value, not as a bound.
@@ -223,6 +226,7 @@ bool TSuche::Wurzel(TZug& bester) {
             const int danach = Vorzug && w >= alpha ? -Meisterwert(S, Ich, D.Rennwege) : 0;
             Tausche(S, zuege[i]);
             if (Abbruch) break;
+            hier[zuege[i].Von][zuege[i].Nach] = w;
             if (w > alpha || (Vorzug && w == alpha && danach > besterDanach)) {
                 alpha = w;
                 besterHier = zuege[i];
@@ -236,8 +240,19 @@ bool TSuche::Wurzel(TZug& bester) {
                 bester = besterHier;
                 D.Wert = alpha;
             }
+            // But when every step it finished, the old best among them, is
+            // a proven loss, a step not yet searched this deep is better: the
+            // one the last iteration valued most.
+            if (tiefe > 1 && alpha > -Unendlich && alpha < -MattGrenze && i < n) {
+                bester = *std::max_element(zuege.begin() + i, zuege.begin() + n,
+                                           [&](TZug a, TZug b) {
+                                               return vorher[a.Von][a.Nach] < vorher[b.Von][b.Nach];
+                                           });
+                D.Wert = vorher[bester.Von][bester.Nach];
+            }
             break;
         }
+        vorher = hier;
         bester = besterHier;
         D.Wert = alpha;
         D.Tiefe = tiefe;

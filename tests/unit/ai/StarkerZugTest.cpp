@@ -183,6 +183,22 @@ TEST(StarkerZug, ImmerEinErlaubterSchrittUndWiederholbar) {
     }
 }
 
+// When the budget runs out in an iteration whose every finished step loses
+// by force, the search takes a step not yet proven lost. Here player 2 wins
+// within six plies after every step of player 1's but 19-25; at 20,000
+// positions the master's last iteration proved its old best, 18-12, lost
+// and had no time for the rest.
+TEST(StarkerZug, SpieltKeinenBewiesenenVerlust) {
+    TTurnier t = Brettbild("11111/...../...2./22112/.222.", "S");
+    t.AmZug = 1;
+    TStarkeDaten daten;
+    std::uint8_t von = 0, nach = 0;
+    ASSERT_TRUE(
+        WaehleStarkenZug(t, 1, {}, daten, von, nach, 20000, 18, {}, TBewertung::Meister));
+    EXPECT_EQ(std::make_pair(int(von), int(nach)), std::make_pair(19, 25));
+    EXPECT_GT(daten.Wert, -29000);
+}
+
 // A step that would lead back to a position the game has had costs the
 // searching side a little, so it takes another way when it has one that
 // looks no worse. Not so from the start position: with every enemy stone at
