@@ -61,6 +61,13 @@ class TSuche {
     std::uint32_t Knoten = 0;
 
   private:
+    using TWurzelwerte = std::array<std::array<int, 26>, 26>; // by a step's cells
+    struct TRunde {
+        TZug Bester;
+        int Wert;
+        int Fertig;
+    };
+    TRunde Runde(const TZugliste& zuege, int n, int tiefe, TWurzelwerte& werte);
     int Negamax(int tiefe, int alpha, int beta, int ply);
     bool Wiederholt(int ply) const;
     void Ordne(TZugliste& zuege, int n, TZug tabellenZug, int ply) const;
@@ -199,6 +206,33 @@ void TSuche::MerkeSchnitt(TZug z, int tiefe, int ply) {
     Historie[z.Von][z.Nach] += tiefe * tiefe;
 }
 
+// One iteration over the root steps, in their order, `tiefe` plies deep:
+// the best step, its value (-Unendlich when none was finished) and how many
+// steps were finished before the search was cut short. Each finished step's
+// value goes to `werte`.
+TSuche::TRunde TSuche::Runde(const TZugliste& zuege, int n, int tiefe, TWurzelwerte& werte) {
+    TRunde r{zuege[0], -Unendlich, 0};
+    int besterDanach = -Unendlich; // the judgement right after r.Bester
+    for (; r.Fertig < n; ++r.Fertig) {
+        const TZug z = zuege[r.Fertig];
+        Tausche(S, z);
+        // One below the best so far, so a step that ties comes back with
+        // its exact value, not as a bound.
+        const int grenze = Vorzug && r.Wert > -Unendlich ? r.Wert - 1 : r.Wert;
+        const int w = -Negamax(tiefe - 1, -Unendlich, -grenze, 1);
+        const int danach = Vorzug && w >= r.Wert ? -Meisterwert(S, Ich, D.Rennwege) : 0;
+        Tausche(S, z);
+        if (Abbruch) break;
+        werte[z.Von][z.Nach] = w;
+        if (w > r.Wert || (Vorzug && w == r.Wert && danach > besterDanach)) {
+            r.Bester = z;
+            r.Wert = w;
+            besterDanach = danach;
+        }
+    }
+    return r;
+}
+
 bool TSuche::Wurzel(TZug& bester) {
     TZugliste zuege;
     const int n = Zuege(S, zuege);
@@ -208,55 +242,34 @@ bool TSuche::Wurzel(TZug& bester) {
     D.Wert = 0;
     if (n == 1) return true;
     Pfad[0] = S.Schluessel;
-    // Each root step's value in the last finished iteration, and in this one.
-    std::array<std::array<int, 26>, 26> vorher{}, hier{};
+    TWurzelwerte vorher{}, hier{}; // of the last finished iteration, and of this one
     for (int tiefe = 1; tiefe < MaxPly - 1; ++tiefe) {
         // The previous iteration's best step goes first.
         Ordne(zuege, n, bester, 0);
-        int alpha = -Unendlich;
-        int besterDanach = -Unendlich; // the judgement right after besterHier
-        TZug besterHier = zuege[0];
-        int i = 0;
-        for (; i < n; ++i) {
-            Tausche(S, zuege[i]);
-            // One below the best so far, so a step that ties comes back with
-            // its exact value, not as a bound.
-            const int grenze = Vorzug && alpha > -Unendlich ? alpha - 1 : alpha;
-            const int w = -Negamax(tiefe - 1, -Unendlich, -grenze, 1);
-            const int danach = Vorzug && w >= alpha ? -Meisterwert(S, Ich, D.Rennwege) : 0;
-            Tausche(S, zuege[i]);
-            if (Abbruch) break;
-            hier[zuege[i].Von][zuege[i].Nach] = w;
-            if (w > alpha || (Vorzug && w == alpha && danach > besterDanach)) {
-                alpha = w;
-                besterHier = zuege[i];
-                besterDanach = danach;
-            }
-        }
-        // A cut-short iteration still counts for the steps it finished:
-        // each of them was searched fully and the old best came first.
+        const TRunde r = Runde(zuege, n, tiefe, hier);
         if (Abbruch) {
-            if (alpha > -Unendlich) {
-                bester = besterHier;
-                D.Wert = alpha;
+            // A cut-short iteration still counts for the steps it finished:
+            // each of them was searched fully and the old best came first.
+            if (r.Wert > -Unendlich) {
+                bester = r.Bester;
+                D.Wert = r.Wert;
             }
             // But when every step it finished, the old best among them, is
             // a proven loss, a step not yet searched this deep is better: the
             // one the last iteration valued most.
-            if (tiefe > 1 && alpha > -Unendlich && alpha < -MattGrenze && i < n) {
-                bester = *std::max_element(zuege.begin() + i, zuege.begin() + n,
-                                           [&](TZug a, TZug b) {
-                                               return vorher[a.Von][a.Nach] < vorher[b.Von][b.Nach];
-                                           });
+            if (tiefe > 1 && r.Wert > -Unendlich && r.Wert < -MattGrenze) {
+                bester = *std::max_element(
+                    zuege.begin() + r.Fertig, zuege.begin() + n,
+                    [&](TZug a, TZug b) { return vorher[a.Von][a.Nach] < vorher[b.Von][b.Nach]; });
                 D.Wert = vorher[bester.Von][bester.Nach];
             }
             break;
         }
         vorher = hier;
-        bester = besterHier;
-        D.Wert = alpha;
+        bester = r.Bester;
+        D.Wert = r.Wert;
         D.Tiefe = tiefe;
-        if (alpha > MattGrenze || alpha < -MattGrenze) break;
+        if (r.Wert > MattGrenze || r.Wert < -MattGrenze) break;
     }
     return true;
 }

@@ -173,10 +173,11 @@ TEST(Meister, SeitwaertsSchiebtFortschrittNichtAuf) {
         t.AmZug = spieler;
         TStarkeDaten daten;
         std::uint8_t von = 0, nach = 0;
-        ASSERT_TRUE(WaehleStarkenZug(t, spieler, {}, daten, von, nach, 20000, 18, {},
-                                     TBewertung::Meister));
+        ASSERT_TRUE(
+            WaehleStarkenZug(t, spieler, {}, daten, von, nach, 20000, 18, {}, TBewertung::Meister));
         const auto gegner = static_cast<std::uint8_t>(3 - spieler);
-        EXPECT_NE(HeimFelder(gegner) & (TFelder{1} << (nach - 1)), 0u) << int(von) << "->" << int(nach);
+        EXPECT_NE(HeimFelder(gegner) & (TFelder{1} << (nach - 1)), 0u)
+            << int(von) << "->" << int(nach);
     }
 }
 

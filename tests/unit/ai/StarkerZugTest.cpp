@@ -193,8 +193,7 @@ TEST(StarkerZug, SpieltKeinenBewiesenenVerlust) {
     t.AmZug = 1;
     TStarkeDaten daten;
     std::uint8_t von = 0, nach = 0;
-    ASSERT_TRUE(
-        WaehleStarkenZug(t, 1, {}, daten, von, nach, 20000, 18, {}, TBewertung::Meister));
+    ASSERT_TRUE(WaehleStarkenZug(t, 1, {}, daten, von, nach, 20000, 18, {}, TBewertung::Meister));
     EXPECT_EQ(std::make_pair(int(von), int(nach)), std::make_pair(19, 25));
     EXPECT_GT(daten.Wert, -29000);
 }
