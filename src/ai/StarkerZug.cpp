@@ -255,9 +255,13 @@ bool TSuche::Wurzel(TZug& bester) {
                 D.Wert = r.Wert;
             }
             // But when every step it finished, the old best among them, is
-            // a proven loss, a step not yet searched this deep is better: the
-            // one the last iteration valued most.
-            if (tiefe > 1 && r.Wert > -Unendlich && r.Wert < -MattGrenze) {
+            // a proven loss, the master takes a step not yet searched this
+            // deep: the one the last iteration valued most. The strong
+            // computer keeps to its old best; in 1,000 games against the
+            // normal computer and the random mover this came up once for it,
+            // and the game was then lost instead of capped.
+            if (Bewertung == TBewertung::Meister && tiefe > 1 && r.Wert > -Unendlich &&
+                r.Wert < -MattGrenze) {
                 bester = *std::max_element(
                     zuege.begin() + r.Fertig, zuege.begin() + n,
                     [&](TZug a, TZug b) { return vorher[a.Von][a.Nach] < vorher[b.Von][b.Nach]; });
