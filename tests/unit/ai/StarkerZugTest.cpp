@@ -184,7 +184,7 @@ TEST(StarkerZug, ImmerEinErlaubterSchrittUndWiederholbar) {
 }
 
 // When the budget runs out in an iteration whose every finished step loses
-// by force, the search takes a step not yet proven lost. Here player 2 wins
+// by force, the master takes a step not yet proven lost. Here player 2 wins
 // within six plies after every step of player 1's but 19-25; at 20,000
 // positions the master's last iteration proved its old best, 18-12, lost
 // and had no time for the rest.
