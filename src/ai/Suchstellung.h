@@ -49,6 +49,9 @@ inline bool NurWaagerecht(const TSuchstellung& s) {
 inline bool NurSenkrecht(const TSuchstellung& s) {
     return s.Senkrecht && !s.Waagerecht && !s.Tausch;
 }
+inline bool NurTausch(const TSuchstellung& s) {
+    return s.Tausch && !s.Senkrecht && !s.Waagerecht;
+}
 
 // The legal steps of the side to move; returns how many.
 int Zuege(const TSuchstellung& s, TZugliste& zuege);

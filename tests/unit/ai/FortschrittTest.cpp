@@ -158,18 +158,23 @@ TEST(Meister, SenkrechtZaehltNurDenWegVonDenHeimfeldern) {
     EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
 }
 
-// With sideways steps alone the master steps onto a home point of the other
-// side now when waiting scores the same at its horizon. Positions of games
-// against the normal computer in which it used to take a step elsewhere
-// that its search valued just as high.
-TEST(Meister, SeitwaertsSchiebtFortschrittNichtAuf) {
-    const std::pair<const char*, std::uint8_t> faelle[] = {{"..11./...11/.12../221.2/.2212", 2},
-                                                           {"1.1../1.2.1/...../22112/21.22", 2},
-                                                           {"...21/..1.1/11.../112.2/222.2", 1},
-                                                           {"...1./..1.1/1.1.2/2.1.2/22212", 1}};
-    for (const auto& [bild, spieler] : faelle) {
-        SCOPED_TRACE(bild);
-        TTurnier t = Brettbild(bild, "W");
+// With sideways steps or exchanges alone the master steps onto a home point
+// of the other side now when waiting scores the same at its horizon.
+// Positions of games against the normal computer in which it used to take a
+// step elsewhere that its search valued just as high.
+TEST(Meister, SchiebtFortschrittNichtAuf) {
+    const struct {
+        const char* Bild;
+        const char* Regeln;
+        std::uint8_t Spieler;
+    } faelle[] = {
+        {"..11./...11/.12../221.2/.2212", "W", 2}, {"1.1../1.2.1/...../22112/21.22", "W", 2},
+        {"...21/..1.1/11.../112.2/222.2", "W", 1}, {"...1./..1.1/1.1.2/2.1.2/22212", "W", 1},
+        {".111./...1./.211./2.2.2/212.2", "T", 1}, {"...2./11111/....1/2.222/212..", "T", 1},
+        {"...2./11111/....1/2.2.2/212.2", "T", 2}};
+    for (const auto& [bild, regeln, spieler] : faelle) {
+        SCOPED_TRACE(std::string(bild) + " " + regeln);
+        TTurnier t = Brettbild(bild, regeln);
         t.AmZug = spieler;
         TStarkeDaten daten;
         std::uint8_t von = 0, nach = 0;
