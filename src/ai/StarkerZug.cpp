@@ -88,10 +88,10 @@ class TSuche {
     // look the same, and the master put it off until the other side had shut
     // its last points: against the normal computer 28 of 300 games capped,
     // with this 4; against the random mover 7 and 2 (20,000 positions per
-    // move, three seeds). With exchanges alone 25 of 400 and 13 against the
-    // normal computer (four seeds), against the random mover alike. Under
-    // straight steps alone it lost games, under the classic rules it locked
-    // more up.
+    // move, three seeds). With exchanges alone, against the normal computer,
+    // 25 of 400 capped, with this 13 (four seeds); against the random mover
+    // alike. Under straight steps alone it lost games, under the classic
+    // rules it locked more up.
     bool Vorzug;
     bool Abbruch = false;
     std::array<std::array<TZug, 2>, MaxPly> Killer{};
