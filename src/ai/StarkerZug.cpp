@@ -52,7 +52,8 @@ class TSuche {
            TStarkeDaten& daten, std::uint32_t budget, const TSuchende& ende, TBewertung bewertung)
         : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget), Ende(ende), Ich(spieler),
           Maske(daten.Tabelle.size() - 1), Bewertung(bewertung),
-          Vorzug(bewertung == TBewertung::Meister && (NurWaagerecht(S) || NurTausch(S))) {
+          Vorzug(bewertung == TBewertung::Meister &&
+                 (NurWaagerecht(S) || NurTausch(S) || NurSenkrecht(S))) {
         for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
         std::sort(Frueher.begin(), Frueher.end());
     }
@@ -88,10 +89,11 @@ class TSuche {
     // look the same, and the master put it off until the other side had shut
     // its last points: against the normal computer 28 of 300 games capped,
     // with this 4; against the random mover 7 and 2 (20,000 positions per
-    // move, three seeds). With exchanges alone, against the normal computer,
-    // 25 of 400 capped, with this 13 (four seeds); against the random mover
-    // alike. Under straight steps alone it lost games, under the classic
-    // rules it locked more up.
+    // move, three seeds). Against the normal computer with exchanges alone
+    // 25 of 400 capped, with this 13; with straight steps alone 35 of 400,
+    // with this 21 (four seeds each); against the random mover alike. Under
+    // the classic rules it locked more up, with every kind of step it made
+    // no difference.
     bool Vorzug;
     bool Abbruch = false;
     std::array<std::array<TZug, 2>, MaxPly> Killer{};

@@ -158,8 +158,9 @@ TEST(Meister, SenkrechtZaehltNurDenWegVonDenHeimfeldern) {
     EXPECT_GT(-Meisterwert(offen, 2, rennwege), -Meisterwert(zu, 2, rennwege));
 }
 
-// With sideways steps or exchanges alone the master steps onto a home point
-// of the other side now when waiting scores the same at its horizon.
+// With one kind of step besides the diagonal ones the master steps onto a
+// home point of the other side now when waiting scores the same at its
+// horizon.
 // Positions of games against the normal computer in which it used to take a
 // step elsewhere that its search valued just as high.
 TEST(Meister, SchiebtFortschrittNichtAuf) {
@@ -171,7 +172,8 @@ TEST(Meister, SchiebtFortschrittNichtAuf) {
         {"..11./...11/.12../221.2/.2212", "W", 2}, {"1.1../1.2.1/...../22112/21.22", "W", 2},
         {"...21/..1.1/11.../112.2/222.2", "W", 1}, {"...1./..1.1/1.1.2/2.1.2/22212", "W", 1},
         {".111./...1./.211./2.2.2/212.2", "T", 1}, {"...2./11111/....1/2.222/212..", "T", 1},
-        {"...2./11111/....1/2.2.2/212.2", "T", 2}};
+        {"...2./11111/....1/2.2.2/212.2", "T", 2}, {"111.2/1.111/22.22/.2.../....2", "S", 1},
+        {"11121/1.21./...12/2...2/.2.2.", "S", 1}};
     for (const auto& [bild, regeln, spieler] : faelle) {
         SCOPED_TRACE(std::string(bild) + " " + regeln);
         TTurnier t = Brettbild(bild, regeln);
