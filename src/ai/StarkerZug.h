@@ -65,10 +65,10 @@ struct TSuchende {
 
 // Which judgement of quiet positions the search uses: the strong
 // computer's, or the master's, which measures progress under every rule set.
-// With the master's, under one kind of step besides the diagonal ones,
-// root steps the search values alike go to the one that looks best right
-// after it, and a search cut short never keeps a step it has just proven
-// lost while another is untried at that depth.
+// With the master's, a search cut short never keeps a step it has just
+// proven lost while another is untried at that depth; and under one kind of
+// step besides the diagonal ones, root steps the search values alike go to
+// the one that looks best right after it.
 enum class TBewertung : std::uint8_t { Stark, Meister };
 
 // The same search with a table of 2^tabellenBits entries and an end of its
