@@ -52,8 +52,7 @@ class TSuche {
            TStarkeDaten& daten, std::uint32_t budget, const TSuchende& ende, TBewertung bewertung)
         : S(SuchstellungAus(t, spieler)), D(daten), Budget(budget), Ende(ende), Ich(spieler),
           Maske(daten.Tabelle.size() - 1), Bewertung(bewertung),
-          Vorzug(bewertung == TBewertung::Meister &&
-                 (NurWaagerecht(S) || NurTausch(S) || NurSenkrecht(S))) {
+          Vorzug(bewertung == TBewertung::Meister && EineSchrittart(S)) {
         for (const TTurnier& f : frueher) Frueher.push_back(SuchstellungAus(f, f.AmZug).Schluessel);
         std::sort(Frueher.begin(), Frueher.end());
     }

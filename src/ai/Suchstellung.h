@@ -49,8 +49,9 @@ inline bool NurWaagerecht(const TSuchstellung& s) {
 inline bool NurSenkrecht(const TSuchstellung& s) {
     return s.Senkrecht && !s.Waagerecht && !s.Tausch;
 }
-inline bool NurTausch(const TSuchstellung& s) {
-    return s.Tausch && !s.Senkrecht && !s.Waagerecht;
+// Exactly one kind of step besides the diagonal ones.
+inline bool EineSchrittart(const TSuchstellung& s) {
+    return s.Senkrecht + s.Waagerecht + s.Tausch == 1;
 }
 
 // The legal steps of the side to move; returns how many.

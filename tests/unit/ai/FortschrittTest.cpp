@@ -160,9 +160,8 @@ TEST(Meister, SenkrechtZaehltNurDenWegVonDenHeimfeldern) {
 
 // With one kind of step besides the diagonal ones the master steps onto a
 // home point of the other side now when waiting scores the same at its
-// horizon.
-// Positions of games against the normal computer in which it used to take a
-// step elsewhere that its search valued just as high.
+// horizon. Positions of games against the normal computer in which it used
+// to take a step elsewhere that its search valued just as high.
 TEST(Meister, SchiebtFortschrittNichtAuf) {
     const struct {
         const char* Bild;
